@@ -1,0 +1,15 @@
+#pragma once
+// How the main form opens the other screens. Each screen's owner implements
+// its entry; the screens read what they need from the program-wide values.
+class QWidget;
+
+namespace kreader {
+
+// The library screen for the book in `booklink`, as a modeless child of `host`.
+void open_library(QWidget* host);
+// The settings screen, modeless child of `host`.
+void open_settings(QWidget* host);
+// The help viewer on `help_n`, modal over `host`.
+void open_help(QWidget* host);
+
+}  // namespace kreader
