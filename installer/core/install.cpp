@@ -1,4 +1,5 @@
 #include "core/install.h"
+#include "core/texts.h"
 
 #include <cmath>
 #include <exception>
@@ -137,7 +138,7 @@ void InstallSequence::run() {
     // 7. Folders.
     if (!CreateTargetFolders()) return;
     // 8. Progress in units of 1000 bytes.
-    screen_.show_progress(gauge_units(tables_.TotalBytes), std::string(kWaitCaption));
+    screen_.show_progress(gauge_units(tables_.TotalBytes), std::string(kWaitText));
     // 9. Copy every file that is not there yet.
     CopyLoop();
     // 10. System files and fonts.

@@ -1,4 +1,5 @@
 #include "core/install.h"
+#include "core/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -464,7 +465,7 @@ TEST(InstallSequence, FullInstall) {
     EXPECT_EQ(s.state, "finished:ImageToz");
     EXPECT_TRUE(s.boxes.empty());
     EXPECT_FALSE(s.ended);
-    EXPECT_EQ(s.wait, std::string(kWaitCaption));
+    EXPECT_EQ(s.wait, std::string(kWaitText));
     EXPECT_EQ(s.gauge_max, 2);  // 2041 bytes
     EXPECT_EQ(s.gauge_pos, 2);
     EXPECT_EQ(s.file_label, "File: CAB\\ro\\r.txt");
