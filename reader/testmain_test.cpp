@@ -1,0 +1,11 @@
+// The one main() of kreader_tests: a QApplication (offscreen platform, set by
+// ctest) that every Qt-level test of the reader shares. Add no other main.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

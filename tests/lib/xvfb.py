@@ -1,0 +1,203 @@
+"""A private X display for GUI tests, with xdotool and screenshots.
+
+    with Display() as d:
+        p = d.popen([reader], cwd=medium)
+        win = d.wait_window("Kestorin")
+        d.click(win, 100, 200)       # relative to the window
+        d.key("Escape")
+        d.screenshot("/tmp/x.png")
+
+Each Display starts its own Xvfb (free display number chosen by Xvfb itself),
+so tests can run in parallel.
+"""
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+
+class TestFailure(AssertionError):
+    pass
+
+
+def check(cond, message):
+    if not cond:
+        raise TestFailure(message)
+
+
+def wait_for(predicate, timeout=30.0, interval=0.1, what="condition"):
+    """Polls until predicate() is truthy; returns its value or raises."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise TestFailure(f"timed out after {timeout:.0f}s waiting for {what}")
+        time.sleep(interval)
+
+
+class Display:
+    def __init__(self, width=1280, height=1024, depth=24):
+        self.size = (width, height, depth)
+        self.proc = None
+        self.display = None
+        self.children = []
+        self.tmp = tempfile.mkdtemp(prefix="kxvfb-")
+
+    def __enter__(self):
+        r, w = os.pipe()
+        width, height, depth = self.size
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(w), "-screen", "0", f"{width}x{height}x{depth}",
+             "-nolisten", "tcp", "-noreset", "+extension", "RANDR"],
+            pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(w)
+        num = b""
+        with os.fdopen(r, "rb") as f:
+            while not num.endswith(b"\n"):
+                chunk = f.read(1)
+                if not chunk:
+                    break
+                num += chunk
+        check(num.strip(), "Xvfb did not report a display")
+        self.display = ":" + num.decode().strip()
+        return self
+
+    def __exit__(self, *exc):
+        for p in self.children:
+            if p.poll() is None:
+                p.kill()
+                try:
+                    p.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    pass
+        if self.proc:
+            self.proc.terminate()
+            try:
+                self.proc.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+        return False
+
+    def env(self, extra=None):
+        e = dict(os.environ)
+        e["DISPLAY"] = self.display
+        e.pop("WAYLAND_DISPLAY", None)
+        e["QT_QPA_PLATFORM"] = "xcb"
+        if os.geteuid() == 0:
+            e["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
+        flags = e.get("QTWEBENGINE_CHROMIUM_FLAGS", "")
+        if "--disable-gpu" not in flags:
+            e["QTWEBENGINE_CHROMIUM_FLAGS"] = (flags + " --disable-gpu").strip()
+        if extra:
+            e.update(extra)
+        return e
+
+    def popen(self, args, cwd=None, env=None, **kw):
+        kw.setdefault("stdout", subprocess.PIPE)
+        kw.setdefault("stderr", subprocess.STDOUT)
+        p = subprocess.Popen(args, cwd=cwd, env=self.env(env), **kw)
+        self.children.append(p)
+        return p
+
+    def run(self, args, check_rc=True, timeout=30):
+        r = subprocess.run(args, env=self.env(), capture_output=True, text=True, timeout=timeout)
+        if check_rc and r.returncode != 0:
+            raise TestFailure(f"{args[0]} failed ({r.returncode}): {r.stderr.strip()}")
+        return r
+
+    def xdo(self, *args, check_rc=True):
+        return self.run(["xdotool", *map(str, args)], check_rc=check_rc).stdout
+
+    def find_windows(self, name, only_visible=True):
+        args = ["search"] + (["--onlyvisible"] if only_visible else []) + ["--name", name]
+        out = self.xdo(*args, check_rc=False)
+        return [int(x) for x in out.split()]
+
+    def wait_window(self, name, timeout=60, only_visible=True):
+        wins = wait_for(lambda: self.find_windows(name, only_visible), timeout, what=f"window '{name}'")
+        return wins[-1]
+
+    def geometry(self, win):
+        out = self.xdo("getwindowgeometry", "--shell", win)
+        vals = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        return int(vals["X"]), int(vals["Y"]), int(vals["WIDTH"]), int(vals["HEIGHT"])
+
+    def click(self, win, x, y, button=1, double=False):
+        """Clicks at (x, y) relative to the window's top-left corner."""
+        wx, wy, _, _ = self.geometry(win)
+        self.xdo("mousemove", "--sync", wx + x, wy + y)
+        time.sleep(0.05)
+        self.xdo("click", *(["--repeat", "2", "--delay", "80"] if double else []), button)
+
+    def move(self, win, x, y):
+        wx, wy, _, _ = self.geometry(win)
+        self.xdo("mousemove", "--sync", wx + x, wy + y)
+
+    def key(self, *keys, win=None):
+        if win is not None:
+            self.xdo("windowfocus", "--sync", win, check_rc=False)
+        self.xdo("key", "--delay", "50", *keys)
+
+    def type(self, text, win=None):
+        if win is not None:
+            self.xdo("windowfocus", "--sync", win, check_rc=False)
+        self.xdo("type", "--delay", "30", text)
+
+    def screenshot(self, path):
+        self.run(["import", "-window", "root", path], timeout=60)
+        return path
+
+    def pixel(self, x, y):
+        """The screen's colour at (x, y) as an (r, g, b) tuple."""
+        r = self.run(["import", "-window", "root", "-crop", f"1x1+{x}+{y}", "-depth", "8", "rgb:-"],
+                     timeout=60)
+        data = r.stdout.encode("latin-1") if isinstance(r.stdout, str) else r.stdout
+        return tuple(data[:3])
+
+
+def wait_exit(proc, timeout=30):
+    try:
+        return proc.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise TestFailure(f"process {proc.args[0]} did not end within {timeout}s")
+
+
+def read_trace(path):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            return [line.rstrip("\n") for line in f]
+    except FileNotFoundError:
+        return []
+
+
+def wait_trace(path, prefix, timeout=30):
+    """Waits until the trace file has a line starting with prefix; returns it."""
+    def found():
+        for line in read_trace(path):
+            if line.startswith(prefix):
+                return line
+        return None
+    return wait_for(found, timeout, what=f"trace line '{prefix}'")
+
+
+def build_dir():
+    return os.environ.get("KESTORIN_BUILD_DIR") or os.path.join(source_dir(), "build", "native")
+
+
+def source_dir():
+    return os.environ.get("KESTORIN_SOURCE_DIR") or os.path.abspath(
+        os.path.join(os.path.dirname(__file__), "..", ".."))
+
+
+def medium_copy(dest_parent=None):
+    """A private copy of the demo medium's install tree (build/medium/CAB)."""
+    src = os.path.join(source_dir(), "build", "medium", "CAB")
+    check(os.path.isdir(src), f"demo medium missing: {src} (run scripts/build)")
+    dest = tempfile.mkdtemp(prefix="kmedium-", dir=dest_parent)
+    dest = os.path.join(dest, "CAB")
+    shutil.copytree(src, dest, symlinks=False)
+    return dest
