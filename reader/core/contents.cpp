@@ -51,7 +51,7 @@ long long booklink_book(std::string_view booklink) {
     return negative ? -value : value;
 }
 
-std::string_view trim_blanks(std::string_view text) {
+std::string_view trimmed_view(std::string_view text) {
     std::size_t b = text.find_first_not_of(' ');
     if (b == std::string_view::npos) return {};
     std::size_t e = text.find_last_not_of(' ');
@@ -103,7 +103,7 @@ int ContentsTree::add(std::uint32_t record, const ContentFields& f) {
         digits_[static_cast<std::size_t>(s)] = index;
     else
         other_.emplace(key, index);
-    nodes_.push_back({std::move(key), std::string(trim_blanks(f.name)), record, parent});
+    nodes_.push_back({std::move(key), std::string(trimmed_view(f.name)), record, parent});
     if (booklink_set_ && chosen_ == 0 && static_cast<double>(book_) == f.idbook) chosen_ = index;
     return index;
 }

@@ -21,7 +21,7 @@ std::string node_key(double code);
 long long booklink_book(std::string_view booklink);
 
 // Text of an entry without its leading and trailing blanks (blanks only).
-std::string_view trim_blanks(std::string_view text);
+std::string_view trimmed_view(std::string_view text);
 
 // The fields of one content entry that the tree needs.
 struct ContentFields {

@@ -44,7 +44,7 @@ std::string page_text(std::string_view memo) {
         out += c;
         if (c == '\r') out += "<BR>";
     }
-    return std::string(trim_blanks(out));
+    return std::string(trimmed_view(out));
 }
 
 bool blank_field(std::string_view text) {
@@ -55,7 +55,7 @@ std::string page_fragment(const PageEntry& e, std::string_view workdir) {
     std::string f;
     f.reserve(e.dsc.size() + e.subdsc.size() + 256);
     f += "<font color=Green><B><center>";
-    f += trim_blanks(e.name);
+    f += trimmed_view(e.name);
     f += "</center></b></font>";
     f += "<BR><p align=justify>";
     f += page_text(e.dsc);
@@ -69,7 +69,7 @@ std::string page_fragment(const PageEntry& e, std::string_view workdir) {
         f += "<BR><center> <img src=\"";
         f += workdir;
         f += "\\image_user\\";
-        f += trim_blanks(e.attach);
+        f += trimmed_view(e.attach);
         f += "\"> </center>";
     }
     return f;
