@@ -1,6 +1,7 @@
 #include "screens/library.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
@@ -88,7 +89,6 @@ main_lib::~main_lib() = default;
 // ---- load step and set-up
 
 void main_lib::load_step() {
-    libsupport::search_path_data_only();
     page_folder_ = kcore::utf8_to_cp1256(libsupport::working_folder());
     libsupport::open_content_table(*table_);
     current_record_ = 1;

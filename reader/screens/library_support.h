@@ -10,29 +10,7 @@
 
 #include "core/contents.h"
 
-#if __has_include("core/table/table.h")
 #include "core/table/table.h"
-#else
-namespace kcore {
-// Stand-in until the table reader is in: a table that never opens.
-struct Record {
-    uint32_t number() const { return 0; }
-    int64_t code() const { return 0; }
-    int64_t parent() const { return 0; }
-    int64_t idbook() const { return 0; }
-    std::string_view name() const { return {}; }
-    std::string_view dsc() const { return {}; }
-    std::string_view subdsc() const { return {}; }
-    std::string_view attach() const { return {}; }
-};
-class Table {
-public:
-    bool is_open() const { return false; }
-    uint32_t record_count() const { return 0; }
-    Record record(uint32_t) const { return {}; }
-};
-}  // namespace kcore
-#endif
 
 namespace kreader::libsupport {
 
@@ -44,7 +22,6 @@ std::string& TempFileHtml2();
 const std::string& printer_line(int n);
 
 // ---- paths
-void search_path_data_only();
 std::string working_folder();
 std::string work(std::string_view windows_relative);
 std::string temp_file(std::string_view name);
