@@ -4,6 +4,9 @@
 #include <cstring>
 #include <fstream>
 #include <new>
+#include <system_error>
+
+#include "core/errors.h"
 
 #if __has_include(<sys/mman.h>)
 #include <fcntl.h>
@@ -54,26 +57,28 @@ void MappedFile::assign(std::string bytes) {
 
 namespace {
 
-Status open_error(int err, const std::string& path) {
-    switch (err) {
+Status open_error(int e, const std::string& path) {
+    int number = number_for(std::error_code(e, std::generic_category()));
+    std::string why = std::strerror(e);
+    switch (e) {
         case ENOENT:
         case ENOTDIR:
-            return Status::fail(TableError::missing, "file does not exist: " + path);
+            return Status::fail(TableError::missing, number, "file does not exist: " + path);
         case EACCES:
         case EPERM:
         case EBUSY:
 #ifdef ETXTBSY
         case ETXTBSY:
 #endif
-            return Status::fail(TableError::in_use, "file cannot be opened (" + std::string(std::strerror(err)) + "): " + path);
+            return Status::fail(TableError::in_use, number, "file cannot be opened (" + why + "): " + path);
         case ENOMEM:
         case EMFILE:
         case ENFILE:
         case EOVERFLOW:
         case EFBIG:
-            return Status::fail(TableError::too_large, "file cannot be mapped (" + std::string(std::strerror(err)) + "): " + path);
+            return Status::fail(TableError::too_large, "file cannot be mapped (" + why + "): " + path);
         default:
-            return Status::fail(TableError::io, "file cannot be read (" + std::string(std::strerror(err)) + "): " + path);
+            return Status::fail(TableError::io, number, "file cannot be read (" + why + "): " + path);
     }
 }
 

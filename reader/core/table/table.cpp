@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/errors.h"
 #include "core/table/byte_reader.h"
 #include "core/table/mapped_file.h"
 
@@ -14,14 +15,23 @@ namespace kcore {
 int table_error_number(TableError e) {
     switch (e) {
         case TableError::none: return 0;
-        case TableError::missing: return table_errno::file_missing;
-        case TableError::in_use: return table_errno::file_in_use;
-        case TableError::damaged: return table_errno::read_failed;
-        case TableError::too_large: return table_errno::no_memory;
-        case TableError::out_of_range: return table_errno::record_range;
-        case TableError::io: return table_errno::read_failed;
+        case TableError::missing: return err::file_not_found;
+        case TableError::in_use: return err::file_in_use;
+        case TableError::damaged: return err::damaged_data;
+        case TableError::past_end: return err::end_of_file;
+        case TableError::too_large: return err::no_memory;
+        case TableError::out_of_range: return err::record_out_of_range;
+        case TableError::io: return err::read_write_failed;
     }
-    return table_errno::read_failed;
+    return err::read_write_failed;
+}
+
+Status Status::fail(TableError e, int error_number, std::string message) {
+    Status s;
+    s.error = e;
+    s.error_number = error_number;
+    s.message = std::move(message);
+    return s;
 }
 
 Status Status::fail(TableError e, std::string message) {
@@ -440,6 +450,9 @@ Record::Text TableData::memo_text(const Field& f, std::string_view raw) const {
     auto damaged = [&](const std::string& what) {
         return Record::Text{{}, Status::fail(TableError::damaged, what + " (field " + f.name + "): " + memo_path)};
     };
+    auto past_end = [&](const std::string& what) {
+        return Record::Text{{}, Status::fail(TableError::past_end, what + " (field " + f.name + "): " + memo_path)};
+    };
     if (raw.size() != f.length) return {};
     // The pointer: a block number, 4 bytes little-endian or 10 ASCII digits.
     uint64_t block = 0;
@@ -461,20 +474,21 @@ Record::Text TableData::memo_text(const Field& f, std::string_view raw) const {
     uint64_t at = block * block_size;
     if (memo_style == MemoStyle::fpt) {
         if (at < kFptHeader) return damaged("memo pointer " + std::to_string(block) + " inside the memo header");
-        if (!mr.has(at, 8)) return damaged("memo pointer " + std::to_string(block) + " past the end of the memo file");
+        if (!mr.has(at, 8)) return past_end("memo pointer " + std::to_string(block) + " past the end of the memo file");
         uint32_t type = mr.u32be(at);
         if (type > 2) return damaged("no memo block at block " + std::to_string(block));
         uint32_t length = mr.u32be(at + 4);
         if (!mr.has(at + 8, length))
-            return damaged("memo at block " + std::to_string(block) + " runs past the end of the memo file");
+            return past_end("memo at block " + std::to_string(block) + " runs past the end of the memo file");
         return {m.substr(static_cast<size_t>(at + 8), length), Status::success()};
     }
     // .dbt
-    if (at >= m.size()) return damaged("memo pointer " + std::to_string(block) + " past the end of the memo file");
+    if (at >= m.size()) return past_end("memo pointer " + std::to_string(block) + " past the end of the memo file");
     if (version == 0x8B && mr.has(at, 8) && mr.u32le(at) == 0x0008FFFFu) {
         uint32_t length = mr.u32le(at + 4);  // counts its own 8 bytes
-        if (length < 8 || !mr.has(at, length))
-            return damaged("memo at block " + std::to_string(block) + " runs past the end of the memo file");
+        if (length < 8) return damaged("memo at block " + std::to_string(block) + " has a bad length");
+        if (!mr.has(at, length))
+            return past_end("memo at block " + std::to_string(block) + " runs past the end of the memo file");
         return {m.substr(static_cast<size_t>(at + 8), length - 8), Status::success()};
     }
     std::string_view rest = m.substr(static_cast<size_t>(at));

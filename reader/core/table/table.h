@@ -33,24 +33,17 @@
 
 namespace kcore {
 
-// Run-time error numbers of the table's failure conditions.
-namespace table_errno {
-inline constexpr int file_missing = 1;     // file does not exist
-inline constexpr int file_in_use = 3;      // file in use (cannot be opened)
-inline constexpr int end_of_file = 4;      // end of file reached
-inline constexpr int record_range = 5;     // record number out of range
-inline constexpr int no_memory = 43;       // not enough memory
-inline constexpr int read_failed = 1002;   // reading or writing data failed
-}  // namespace table_errno
-
+// What went wrong, and (in Status::error_number) the run-time error number
+// of core/errors.h the condition maps to.
 enum class TableError {
     none,
-    missing,       // the table or its memo file does not exist
-    in_use,        // the file exists but cannot be opened
-    damaged,       // the bytes do not make a valid table or memo
-    too_large,     // the file cannot be mapped or read whole
-    out_of_range,  // a record number outside 1..record_count()
-    io,            // reading failed
+    missing,       // the table or its memo file does not exist        1
+    in_use,        // the file exists but cannot be opened             3, 1705 (by the system's reason)
+    damaged,       // the bytes do not make a valid table or memo      1907
+    past_end,      // a memo reaching past the end of the memo file    4
+    too_large,     // the file cannot be mapped or read whole          43
+    out_of_range,  // a record number outside 1..record_count()        5
+    io,            // reading failed                                   1002 (or the system's reason)
 };
 
 struct Status {
@@ -62,9 +55,10 @@ struct Status {
     bool ok() const { return error == TableError::none; }
     static Status success() { return {}; }
     static Status fail(TableError e, std::string message);
+    static Status fail(TableError e, int error_number, std::string message);
 };
 
-// The error number a condition maps to.
+// The error number a condition maps to when the system gives no reason.
 int table_error_number(TableError e);
 
 enum class TableKind { dbase3, foxpro2, visual_foxpro };

@@ -259,50 +259,50 @@ struct Damage {
     const char* layout;
     // Changes the files; `t` is the good table opened from them.
     void (*apply)(std::string& dbf, std::string& memo, const Table& t);
-    bool opens;        // the table still opens (the damage shows when reading)
-    bool memo_failure; // reading record 1's DSC fails
+    bool opens;               // the table still opens (the damage shows when reading)
+    TableError memo_failure;  // what reading record 1's DSC gives
 };
 
 const Damage kDamages[] = {
-    {"header_cut_inside_the_fixed_part", "vfp", [](std::string& d, std::string&, const Table&) { d.resize(20); }, false, false},
-    {"header_cut_inside_the_fields", "vfp", [](std::string& d, std::string&, const Table&) { d.resize(100); }, false, false},
-    {"header_length_past_the_file", "vfp", [](std::string& d, std::string&, const Table&) { d[8] = '\xff'; d[9] = '\x7f'; }, false, false},
-    {"header_length_too_small", "vfp", [](std::string& d, std::string&, const Table&) { d[8] = 10; d[9] = 0; }, false, false},
-    {"not_a_table", "vfp", [](std::string& d, std::string&, const Table&) { d[0] = 'P'; }, false, false},
-    {"record_length_zero", "fp", [](std::string& d, std::string&, const Table&) { d[10] = 0; d[11] = 0; }, false, false},
+    {"header_cut_inside_the_fixed_part", "vfp", [](std::string& d, std::string&, const Table&) { d.resize(20); }, false, TableError::none},
+    {"header_cut_inside_the_fields", "vfp", [](std::string& d, std::string&, const Table&) { d.resize(100); }, false, TableError::none},
+    {"header_length_past_the_file", "vfp", [](std::string& d, std::string&, const Table&) { d[8] = '\xff'; d[9] = '\x7f'; }, false, TableError::none},
+    {"header_length_too_small", "vfp", [](std::string& d, std::string&, const Table&) { d[8] = 10; d[9] = 0; }, false, TableError::none},
+    {"not_a_table", "vfp", [](std::string& d, std::string&, const Table&) { d[0] = 'P'; }, false, TableError::none},
+    {"record_length_zero", "fp", [](std::string& d, std::string&, const Table&) { d[10] = 0; d[11] = 0; }, false, TableError::none},
     {"fields_longer_than_the_record", "db3", [](std::string& d, std::string&, const Table& t) {
          uint32_t len = t.record_length() - 10;
          d[10] = static_cast<char>(len);
          d[11] = static_cast<char>(len >> 8);
-     }, false, false},
-    {"memo_block_size_zero", "vfp", [](std::string&, std::string& m, const Table&) { put_be16(m, 6, 0); }, false, false},
-    {"memo_block_size_absurd", "fp", [](std::string&, std::string& m, const Table&) { put_be16(m, 6, 0xFFFF); }, true, true},
+     }, false, TableError::none},
+    {"memo_block_size_zero", "vfp", [](std::string&, std::string& m, const Table&) { put_be16(m, 6, 0); }, false, TableError::none},
+    {"memo_block_size_absurd", "fp", [](std::string&, std::string& m, const Table&) { put_be16(m, 6, 0xFFFF); }, true, TableError::past_end},
     {"memo_block_size_beyond_the_file", "vfp", [](std::string&, std::string& m, const Table&) {
          put_be16(m, 6, 0xFFFF);
          m.resize(60000);
-     }, false, false},
-    {"memo_block_size_wrong", "vfp", [](std::string&, std::string& m, const Table&) { put_be16(m, 6, 128); }, true, true},
-    {"memo_header_cut", "vfp", [](std::string&, std::string& m, const Table&) { m.resize(100); }, false, false},
+     }, false, TableError::none},
+    {"memo_block_size_wrong", "vfp", [](std::string&, std::string& m, const Table&) { put_be16(m, 6, 128); }, true, TableError::damaged},
+    {"memo_header_cut", "vfp", [](std::string&, std::string& m, const Table&) { m.resize(100); }, false, TableError::none},
     {"memo_pointer_past_the_end_vfp", "vfp", [](std::string& d, std::string&, const Table& t) {
          put_le32(d, field_at(d, t, 1, "DSC"), 0x7FFFFFFF);
-     }, true, true},
+     }, true, TableError::past_end},
     {"memo_pointer_past_the_end_fp", "fp", [](std::string& d, std::string&, const Table& t) {
          d.replace(field_at(d, t, 1, "DSC"), 10, "9999999999");
-     }, true, true},
+     }, true, TableError::past_end},
     {"memo_pointer_past_the_end_db3", "db3", [](std::string& d, std::string&, const Table& t) {
          d.replace(field_at(d, t, 1, "DSC"), 10, "4000000000");
-     }, true, true},
+     }, true, TableError::past_end},
     {"memo_pointer_into_the_header", "vfp", [](std::string& d, std::string&, const Table& t) {
          put_le32(d, field_at(d, t, 1, "DSC"), 1);
-     }, true, true},
+     }, true, TableError::damaged},
     {"memo_pointer_not_a_number", "fp", [](std::string& d, std::string&, const Table& t) {
          d.replace(field_at(d, t, 1, "DSC"), 10, "   12x4   ");
-     }, true, true},
+     }, true, TableError::damaged},
     {"memo_length_past_the_end", "vfp", [](std::string& d, std::string& m, const Table& t) {
          uint32_t block = static_cast<uint8_t>(d[field_at(d, t, 1, "DSC")]) | le16(d, field_at(d, t, 1, "DSC") + 1) << 8;
          put_be32(m, block * t.memo_block_size() + 4, 0xFFFFFFF0u);
-     }, true, true},
-    {"memo_file_cut_inside_a_memo", "fp", [](std::string&, std::string& m, const Table&) { m.resize(40000); }, true, true},
+     }, true, TableError::past_end},
+    {"memo_file_cut_inside_a_memo", "fp", [](std::string&, std::string& m, const Table&) { m.resize(40000); }, true, TableError::past_end},
 };
 
 class Damaged : public Fixtures, public ::testing::WithParamInterface<Damage> {};
@@ -324,7 +324,7 @@ TEST_P(Damaged, GivesAClearErrorAndNeverReadsOutside) {
     Status st = t.open(copy.string());
     if (!dmg.opens) {
         EXPECT_EQ(st.error, TableError::damaged) << st.message;
-        EXPECT_EQ(st.error_number, 1002);
+        EXPECT_EQ(st.error_number, 1907);
         EXPECT_FALSE(st.message.empty());
         EXPECT_FALSE(t.is_open());
         EXPECT_EQ(t.record_count(), 0u);
@@ -334,11 +334,11 @@ TEST_P(Damaged, GivesAClearErrorAndNeverReadsOutside) {
     ASSERT_TRUE(st) << st.message;
     Record r1 = t.record(1);
     auto text = r1.text(*t.content_fields().dsc);
-    if (dmg.memo_failure) {
-        EXPECT_EQ(text.status.error, TableError::damaged) << text.status.message;
-        EXPECT_EQ(text.status.error_number, 1002);
+    if (dmg.memo_failure != TableError::none) {
+        EXPECT_EQ(text.status.error, dmg.memo_failure) << text.status.message;
+        EXPECT_EQ(text.status.error_number, kcore::table_error_number(dmg.memo_failure));
         EXPECT_TRUE(text.bytes.empty());
-        EXPECT_EQ(t.last_error().error, TableError::damaged);
+        EXPECT_EQ(t.last_error().error, dmg.memo_failure);
         t.clear_error();
         EXPECT_TRUE(t.last_error());
     }
@@ -365,7 +365,7 @@ TEST_F(Fixtures, CutRecordAreaKeepsTheWholeRecords) {
         Table t;
         Status st = t.open_bytes(dbf, &memo);
         EXPECT_EQ(st.error, TableError::damaged) << layout;
-        EXPECT_EQ(st.error_number, 1002);
+        EXPECT_EQ(st.error_number, 1907);
         ASSERT_TRUE(t.is_open()) << layout;
         EXPECT_EQ(t.record_count(), 2u);
         EXPECT_EQ(t.record(2).dsc(), cp("سطر اول\r\nسطر دوم"));
