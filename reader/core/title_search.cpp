@@ -1,31 +1,8 @@
 #include "core/title_search.h"
 
+#include "core/fulltext.h"
+
 namespace kcore {
-
-namespace {
-
-// Alef Maksura and Keheh are searched as Yeh and Kaf.
-std::string fold_letters(std::string text) {
-    for (char& c : text) {
-        if (c == '\xEC') c = '\xED';
-        else if (c == '\x98') c = '\xDF';
-    }
-    return text;
-}
-
-}  // namespace
-
-std::string normalise_query(std::string_view box_text) {
-    std::size_t b = box_text.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    std::size_t e = box_text.find_last_not_of(' ');
-    std::string q = fold_letters(std::string(box_text.substr(b, e - b + 1)));
-    std::string out;
-    out.reserve(q.size());
-    for (char c : q)
-        if (!(c == ' ' && !out.empty() && out.back() == ' ')) out += c;
-    return out;
-}
 
 std::string title_notice_text(TitleNotice notice) {
     switch (notice) {

@@ -7,10 +7,6 @@
 
 namespace kcore {
 
-// The query as both searches use it: trimmed of blanks, `sp2` applied, every
-// run of blanks reduced to one.
-std::string normalise_query(std::string_view box_text);
-
 enum class TitleNotice {
     EmptyQuery,  // "عبارت جستجو خالي مي باشد"
     Searching,   // "سيستم در حال جستجو لطفا براي لحظاتي صبر كنيد"

@@ -37,13 +37,6 @@ struct Walk {
 
 }  // namespace
 
-TEST(NormaliseQuery, TrimsFoldsAndCollapses) {
-    EXPECT_EQ(kcore::normalise_query("   a    b  c  "), "a b c");
-    EXPECT_EQ(kcore::normalise_query("    "), "");
-    EXPECT_EQ(kcore::normalise_query("\xEC\x98x"), "\xED\xDFx");
-    EXPECT_EQ(kcore::normalise_query("\ta\t"), "\ta\t");  // only blanks are trimmed
-}
-
 TEST(TitleSearch, ClickOnFreshScreenExaminesNodeOne) {
     Walk w({"only here", "b", "c"});
     TitleSearch s;
