@@ -1,0 +1,113 @@
+// The main menu and the start-up files of the install folder: main.swf (a
+// drawn menu with 18 book buttons and the bottom bar), back.jpg, main.ico,
+// title.txt, the sounds, timer.txt and the splash picture.
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+#include <cstdint>
+
+#include "draw.h"
+#include "medium.h"
+#include "menu_layout.h"
+#include "swf.h"
+#include "wav.h"
+
+namespace {
+
+const char* const kBookCaptions[18] = {
+    "کتاب یکم", "کتاب دوم", "کتاب سوم", "کتاب چهارم", "کتاب پنجم", "کتاب ششم",
+    "کتاب هفتم", "کتاب هشتم", "کتاب نهم", "کتاب دهم", "کتاب یازدهم", "کتاب دوازدهم",
+    "کتاب سیزدهم", "کتاب چهاردهم", "کتاب پانزدهم", "کتاب شانزدهم", "کتاب هفدهم", "کتاب هجدهم"};
+
+std::vector<demo::MenuButton> all_buttons() {
+    std::vector<demo::MenuButton> v;
+    for (int n = 1; n <= 18; ++n) v.push_back(demo::book_button(n, kBookCaptions[n - 1]));
+    for (auto& b : demo::bar_buttons()) v.push_back(b);
+    return v;
+}
+
+QImage menu_picture() {
+    QImage img = demo::canvas(1024, 768, QColor(0, 64, 128));
+    demo::backdrop(img, QColor(18, 60, 104), QColor(6, 28, 56));
+    demo::text(img, QRect(0, 24, 1024, 70), "کستورین: کتابخانهٔ فارسی", 46, QColor(250, 226, 150),
+               Qt::AlignCenter, true);
+    demo::text(img, QRect(0, 92, 1024, 36), "کتابی را برای خواندن برگزینید", 22, QColor(210, 225, 240));
+    for (const auto& b : all_buttons()) {
+        const bool book = b.argument.rfind("menu", 0) == 0 && b.argument != "menu19" && b.argument != "menu20";
+        QColor face = book ? QColor(150, 92, 40) : QColor(40, 110, 90);
+        if (b.argument == "exit") face = QColor(160, 40, 40);
+        demo::button(img, QRect(b.x, b.y, b.w, b.h), b.caption, face);
+    }
+    return img;
+}
+
+}  // namespace
+
+DEMO_ASSET(main_menu) {
+    demo::swf::Movie movie;
+    movie.background_jpeg = demo::jpeg(menu_picture(), 90);
+    for (const auto& b : all_buttons()) {
+        demo::swf::Button sb;
+        sb.x = b.x;
+        sb.y = b.y;
+        sb.width = b.w;
+        sb.height = b.h;
+        sb.argument = b.argument;
+        movie.buttons.push_back(sb);
+    }
+    m.write("CAB/main.swf", demo::swf::write(movie));
+}
+
+DEMO_ASSET(main_window_files) {
+    // back.jpg: the main window's own background, seen around the forms.
+    QImage back = demo::canvas(1024, 768, QColor(0, 64, 128));
+    demo::backdrop(back, QColor(0, 64, 128), QColor(0, 32, 72));
+    m.write("CAB/back.jpg", demo::jpeg(back));
+
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    {
+        QPainter p(&icon);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(150, 92, 40));
+        p.setPen(QPen(QColor(80, 40, 10), 2));
+        p.drawRoundedRect(QRectF(4, 3, 24, 26), 3, 3);
+        p.setPen(QPen(QColor(250, 226, 150), 2));
+        p.drawLine(16, 6, 16, 26);
+    }
+    m.write("CAB/main.ico", demo::ico(icon));
+
+    // The caption between blanks: the reader trims them.
+    m.write_utf8_as_cp1256("CAB/title.txt", "  کستورین - کتابخانه فارسی  ");
+}
+
+DEMO_ASSET(sounds) {
+    m.write("CAB/click.wav", demo::wav_tone({{1200, 0.0, 0.05}}, 0.06));
+    m.write("CAB/main.wav", demo::wav_tone({{392, 0.0, 0.6}, {494, 0.3, 0.9}, {587, 0.6, 1.6}}, 1.8));
+    m.write("CAB/timer.txt", "2500");
+}
+
+DEMO_ASSET(splash_picture) {
+    // Drawn on the colour key (magenta, nowhere else in the picture): the
+    // reader keys it out, so only the rounded card shows over the desktop.
+    const QRgb key = qRgb(255, 0, 255);
+    QImage img = demo::canvas(520, 320, QColor(key));
+    {
+        QPainter p(&img);
+        QPainterPath card;
+        card.addRoundedRect(QRectF(10, 10, 500, 300), 40, 40);
+        p.fillPath(card, QColor(18, 60, 104));  // no anti-aliasing: no pixel mixes with the key
+        p.setPen(QPen(QColor(250, 226, 150), 6));
+        p.drawPath(card);
+    }
+    // Text drawn on its own canvas (anti-aliased against the card colour only).
+    QImage inner = demo::canvas(440, 220, QColor(18, 60, 104));
+    demo::text(inner, QRect(0, 10, 440, 90), "کستورین", 64, QColor(250, 226, 150), Qt::AlignCenter, true);
+    demo::text(inner, QRect(0, 110, 440, 50), "کتابخانهٔ فارسی", 30, QColor(230, 236, 245));
+    demo::text(inner, QRect(0, 170, 440, 40), "در حال آماده‌سازی...", 20, QColor(190, 205, 225));
+    {
+        QPainter p(&img);
+        p.drawImage(40, 50, inner);
+    }
+    m.write("CAB/splash.gif", demo::gif(img, key, true));
+}

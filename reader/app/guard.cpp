@@ -1,0 +1,103 @@
+#include "app/guard.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPrinterInfo>
+
+#include "core/cancel.h"
+#include "core/cp1256.h"
+#include "core/ui.h"
+#include "screens/msgbox.h"
+#include "widgets/notice.h"
+
+namespace kreader {
+
+namespace {
+
+QString q(std::string_view cp1256) { return QString::fromStdString(kcore::cp1256_to_utf8(cp1256)); }
+
+class QtTrapPlatform : public kcore::TrapPlatform {
+public:
+    int system_msgbox(std::string_view text, int type, std::string_view caption) override {
+        return kreader::system_msgbox(text, type, caption);
+    }
+    void notice(std::string_view text, bool wait) override { kreader::notice(text, wait); }
+    bool printer_ready() override {
+        const QPrinterInfo p = QPrinterInfo::defaultPrinter();
+        return !p.isNull() && p.state() != QPrinter::Error;
+    }
+};
+
+// While a long loop runs: Escape runs run_esc, other input waits its turn
+// (it is dropped, as the loop does not serve the screens).
+class EscapeBinding : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!active) return false;
+        if (QApplication::activeModalWidget() || (notice_window() && o == notice_window())) return false;
+        switch (e->type()) {
+            case QEvent::KeyPress:
+                if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) kcore::run_esc();
+                return true;
+            case QEvent::KeyRelease:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+                return true;
+            default: return false;
+        }
+    }
+    bool active = false;
+};
+
+EscapeBinding& escape_binding() {
+    static EscapeBinding* b = [] {
+        auto* e = new EscapeBinding;
+        if (qApp) qApp->installEventFilter(e);
+        return e;
+    }();
+    return *b;
+}
+
+}  // namespace
+
+int system_msgbox(std::string_view text, int type, std::string_view caption) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(q(caption));
+    box.setText(q(text).replace('\r', '\n'));
+    box.setLayoutDirection(Qt::RightToLeft);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (type == kcore::kYesNoExclamationNoDefault) {
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? kcore::kAnswerYes : kcore::kAnswerNo;
+    }
+    box.setIcon(QMessageBox::Critical);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return 1;
+}
+
+kcore::TrapPlatform& qt_trap_platform() {
+    static QtTrapPlatform p;
+    return p;
+}
+
+void install_hooks() {
+    kcore::install_trap_platform(&qt_trap_platform());
+    escape_binding();
+    kcore::ui::Hooks h;
+    h.msgbox = [](std::string_view text, int type, std::string_view caption) {
+        return msgbox(std::string(text), type, std::string(caption));
+    };
+    h.notice = [](std::string_view text, bool wait) { notice(text, wait); };
+    h.escape_binding = [](bool on) { escape_binding().active = on; };
+    h.poll = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
+    kcore::ui::install(std::move(h));
+}
+
+}  // namespace kreader

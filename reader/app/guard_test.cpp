@@ -1,0 +1,157 @@
+#include "app/guard.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/cancel.h"
+#include "core/cp1256.h"
+#include "core/ui.h"
+#include "screens/msgbox.h"
+#include "widgets/notice.h"
+
+namespace {
+
+template <class W>
+W* shown() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<W*>(w); b && b->isVisible()) return b;
+    return nullptr;
+}
+
+template <class W>
+void when_shown(std::function<void(W*)> act) {
+    auto* t = new QTimer;
+    t->setInterval(10);
+    QObject::connect(t, &QTimer::timeout, [t, act] {
+        if (W* b = shown<W>()) {
+            t->stop();
+            t->deleteLater();
+            act(b);
+        }
+    });
+    t->start();
+}
+
+void press(QWidget* w, int k) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+class HooksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_ = kcore::ui::hooks();
+        kreader::install_hooks();
+    }
+    void TearDown() override {
+        kcore::ui::install(old_);
+        kcore::install_trap_platform(nullptr);
+    }
+    kcore::ui::Hooks old_;
+};
+
+}  // namespace
+
+TEST_F(HooksTest, SystemQuestionDefaultsToNo) {
+    when_shown<QMessageBox>([](QMessageBox* b) {
+        EXPECT_EQ(b->defaultButton(), b->button(QMessageBox::No));
+        EXPECT_EQ(b->windowTitle(), QString::fromStdString(kcore::cp1256_to_utf8(kcore::trap_text::kErrorCaption)));
+        b->defaultButton()->click();
+    });
+    EXPECT_EQ(kreader::system_msgbox(kcore::trap_text::kQuestionD, 308, kcore::trap_text::kErrorCaption), 7);
+    when_shown<QMessageBox>([](QMessageBox* b) { b->button(QMessageBox::Yes)->click(); });
+    EXPECT_EQ(kreader::system_msgbox(kcore::trap_text::kQuestionD, 308, kcore::trap_text::kErrorCaption), 6);
+    when_shown<QMessageBox>([](QMessageBox* b) {
+        EXPECT_EQ(b->icon(), QMessageBox::Critical);
+        EXPECT_NE(b->text().indexOf("\n1) Start \n"), -1);  // CR line breaks shown as lines
+        b->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(kreader::system_msgbox(kcore::trap_text::message_a(), 16, kcore::trap_text::kWarningCaption), 1);
+}
+
+TEST_F(HooksTest, CoreMessagesUseTheReadersBox) {
+    when_shown<kreader::MsgBox>([](kreader::MsgBox* b) {
+        EXPECT_EQ(b->plan().caption, "cap");
+        b->button(1)->click();
+    });
+    EXPECT_EQ(kcore::ui::msgbox("from the core", 16, "cap"), 1);
+}
+
+TEST_F(HooksTest, BlockingNoticeWaitsForAKey) {
+    bool returned = false;
+    QTimer::singleShot(50, [&] {
+        QWidget* n = kreader::notice_window();
+        ASSERT_NE(n, nullptr);
+        EXPECT_FALSE(returned);
+        press(n, Qt::Key_A);
+    });
+    kreader::notice("wait here", true);
+    returned = true;
+    EXPECT_EQ(kreader::notice_window(), nullptr);
+
+    // Non-blocking: returns at once, the window stays until the next key.
+    kreader::notice("go on", false);
+    QWidget* n = kreader::notice_window();
+    ASSERT_NE(n, nullptr);
+    press(n, Qt::Key_B);
+    EXPECT_EQ(kreader::notice_window(), nullptr);
+}
+
+TEST_F(HooksTest, EscapeDuringALongLoopRaisesItsFlag) {
+    QWidget screen;
+    screen.show();
+    int steps = 0;
+    {
+        kcore::Cancel addam;
+        for (int i = 0; i < 100; ++i) {
+            ++steps;
+            if (i == 4) {
+                QKeyEvent* e = new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::postEvent(&screen, e);
+            }
+            if (addam.check()) break;
+        }
+        EXPECT_TRUE(addam.raised());
+    }
+    EXPECT_EQ(steps, 5);
+    QWidget* n = kreader::notice_window();
+    ASSERT_NE(n, nullptr);
+    n->hide();
+
+    // After the loop Escape is the screen's own again.
+    bool escape_reached = false;
+    struct Spy : QObject {
+        bool* hit;
+        explicit Spy(bool* h) : hit(h) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::KeyPress) *hit = true;
+            return false;
+        }
+    } spy(&escape_reached);
+    screen.installEventFilter(&spy);
+    press(&screen, Qt::Key_Escape);
+    EXPECT_TRUE(escape_reached);
+    EXPECT_EQ(kreader::notice_window(), nullptr);
+}
+
+TEST_F(HooksTest, GuardAsksThroughTheSystemBox) {
+    // Disk full, answered Yes: the statement's effect is lost, the routine goes on.
+    when_shown<QMessageBox>([](QMessageBox* b) { b->button(QMessageBox::Yes)->click(); });
+    QString cwd = QDir::currentPath();
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    EXPECT_FALSE(KGUARD("SAVE", [] { kcore::fail(kcore::err::disk_full); }));
+    QDir::setCurrent(cwd);
+    QFile log(dir.filePath("FONT/ERROR.MSG"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains(" P:     SAVE E:    29 M: Not enough disk space. line: "));
+}

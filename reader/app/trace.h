@@ -1,0 +1,27 @@
+#pragma once
+// Test hook: when the environment variable KESTORIN_TRACE names a file, the
+// reader appends one line per notable event to it, so GUI tests can see what
+// happened without reading the screen. Without the variable it costs nothing.
+//
+// Lines written so far (keep them stable, tests read them; add your own the same way):
+//   "start"                         set-up begins
+//   "setup done"                    environment set-up finished
+//   "main.swf missing"              the menu movie is absent (message shown)
+//   "splash shown <ms>" / "splash closed <why>"   (why: timer, click, key)
+//   "menu ready"                    the movie plays in the main form
+//   "fscommand <command> <args>"    every FSCommand of the movie, as received
+//   "play click.wav"                the click sound
+//   "open_library <booklink>" / "open_settings" / "help <page file name>"
+//   "help closed"  "minimize"  "keymode FA|EN"  "exit"  "quit_all"
+#include <string_view>
+
+class QString;
+
+namespace kreader {
+
+void trace(std::string_view line);
+inline void trace(const char* line) { trace(std::string_view(line)); }
+void trace(const QString& line);
+bool tracing();
+
+}  // namespace kreader

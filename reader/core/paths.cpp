@@ -1,0 +1,130 @@
+#include "core/paths.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace kcore::paths {
+
+char separator() {
+#ifdef _WIN32
+    return '\\';
+#else
+    return '/';
+#endif
+}
+
+std::string native(std::string_view windows_path) {
+    std::string out(windows_path);
+    for (char& c : out)
+        if (c == '\\') c = separator();
+    return out;
+}
+
+std::string working_folder() {
+    std::error_code ec;
+    std::string cwd = fs::current_path(ec).string();
+    if (ec) return ".";
+    while (cwd.size() > 1 && cwd.back() == separator()) cwd.pop_back();
+    return cwd;
+}
+
+std::string join(std::string_view folder, std::string_view name) {
+    std::string out(folder);
+    if (!out.empty() && out.back() != separator() && out.back() != '/') out += separator();
+    out += native(name);
+    return out;
+}
+
+std::string work(std::string_view windows_relative) { return join(working_folder(), windows_relative); }
+
+#ifndef _WIN32
+namespace {
+
+std::string system_temp() {
+    const char* t = std::getenv("TMPDIR");
+    std::string base = (t && *t) ? t : "/tmp";
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    return base;
+}
+
+// A folder fit to hold our temporary files: a real folder, not a link,
+// ours, with no rights for group or others.
+bool private_folder(const std::string& path) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0) return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0;
+}
+
+}  // namespace
+
+std::string temp_folder() {
+    static std::mutex m;
+    static std::string cached_base, cached;
+    std::lock_guard lock(m);
+    const std::string base = system_temp();
+    if (base == cached_base && !cached.empty() && private_folder(cached)) return cached;
+
+    const std::string name = base + "/kestorin-" + std::to_string(geteuid());
+    // mkdir does not follow a link planted at `name`: it fails with EEXIST.
+    if (mkdir(name.c_str(), 0700) == 0 || errno == EEXIST) {
+        if (private_folder(name)) {
+            cached_base = base;
+            return cached = name;
+        }
+    }
+    std::string tmpl = name + "-XXXXXX";
+    if (mkdtemp(tmpl.data()) != nullptr && private_folder(tmpl)) {
+        cached_base = base;
+        return cached = tmpl;
+    }
+    return {};
+}
+#else
+std::string temp_folder() {
+    std::error_code ec;
+    std::string t = fs::temp_directory_path(ec).string();
+    if (ec) return {};
+    while (t.size() > 3 && (t.back() == '\\' || t.back() == '/')) t.pop_back();
+    return t;
+}
+#endif
+
+std::string temp_file(std::string_view name) {
+    std::string folder = temp_folder();
+    if (folder.empty()) return {};
+    return join(folder, name);
+}
+
+bool exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec)) && !ec;
+}
+
+bool is_folder(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool make_folder(const std::string& path) {
+    std::error_code ec;
+    fs::create_directory(path, ec);
+    return is_folder(path);
+}
+
+bool remove_file(const std::string& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    return !exists(path);
+}
+
+}  // namespace kcore::paths

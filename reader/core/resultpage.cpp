@@ -1,0 +1,135 @@
+#include "core/resultpage.h"
+
+#include <unordered_set>
+
+#include "core/fulltext_text.h"
+
+namespace kcore {
+
+const char* const kResultAnchor = "<A name=\"TOP\"> </A>";
+const char* const kNotesSeparator = "---------------------------";
+const char* const kMovedToNotes =
+    "\xC7\xD8\xE1\xC7\xDA\xC7\xCA\x20\xD5\xDD\xCD\xE5\x20\xCC\xC7\xD1\xED\x20\xC8\xE5\x20\xC8\xCE\xD4\x20\xED\xC7"
+    "\xCF\xCF\xC7\xD4\xCA\x20\xC7\xE4\xCA\xDE\xC7\xE1\x20\xED\xC7\xDD\xCA";
+
+namespace {
+
+std::string_view trim_blanks(std::string_view s) {
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// Every occurrence, left to right, without overlaps; the scan goes on after
+// each replacement, so a replacement is never searched again.
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
+    if (from.empty()) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    std::size_t at = 0;
+    for (std::size_t hit; (hit = text.find(from, at)) != std::string_view::npos; at = hit + from.size()) {
+        out.append(text, at, hit - at);
+        out.append(to);
+    }
+    out.append(text, at, std::string_view::npos);
+    return out;
+}
+
+// CR becomes CR "<BR>", then the blanks at both ends go.
+std::string page_text(std::string_view text) {
+    return std::string(trim_blanks(replace_all(text, "\r", "\r<BR>")));
+}
+
+std::string marked(std::string_view piece) {
+    return "<span style=\"background-color: yellow;\"><b>" + std::string(piece) + "</b></span>";
+}
+
+}  // namespace
+
+std::size_t anchor_position(std::string_view dsc, std::string_view term) {
+    const std::size_t at = dsc.find(term);
+    if (term.empty() || at == std::string_view::npos) return 1;
+    const std::size_t p = at + 1;
+    for (std::size_t q = p; q >= 1; --q)
+        if (dsc[q - 1] == ' ') return q;
+    return p;
+}
+
+std::string highlight_hits(std::string text, const FullTextQuery& last, int option_now) {
+    if (option_now == 2) return replace_all(text, last.phrase, marked(last.phrase));
+    for (const std::string& w : last.words) text = replace_all(text, w, marked(w));
+    return text;
+}
+
+std::string result_heading(const ResultEntry& entry, const FindByCode& find, std::uint32_t record_count) {
+    std::string out;
+    // The table has no loops in its PARENT chains; a damaged one is cut at the
+    // first code seen twice.
+    std::unordered_set<std::int64_t> seen{entry.code};
+    std::int64_t parent = entry.parent;
+    for (std::uint32_t steps = 0; parent != 0 && steps <= record_count; ++steps) {
+        if (!seen.insert(parent).second) break;
+        const std::optional<Ancestor> a = find ? find(parent) : std::nullopt;
+        if (!a) break;
+        out += "<center><b><font color=red>";
+        out += trim_blanks(a->name);
+        out += "</font></b>";
+        parent = a->parent;
+    }
+    out += "<BR> <font color=Green>";
+    out += trim_blanks(entry.name);
+    out += "</font></center>";
+    return out;
+}
+
+std::string result_fragment(const ResultEntry& entry, const FullTextQuery& last, int option_now,
+                            const FindByCode& find, std::uint32_t record_count,
+                            std::string_view image_user_folder) {
+    std::string text(entry.dsc);
+    text.insert(anchor_position(entry.dsc, last.anchor_term) - 1, kResultAnchor);
+    text = highlight_hits(std::move(text), last, option_now);
+
+    std::string out = result_heading(entry, find, record_count);
+    out += "<BR><p align=justify>";
+    out += page_text(text);
+    out += "</p>";
+    if (!is_blank_text(entry.attach)) {
+        out += "<BR><center> <img src=\"";
+        out += image_user_folder;
+        out += trim_blanks(entry.attach);
+        out += "\"> </center>";
+    }
+    if (!is_blank_text(entry.subdsc)) {
+        out += "<BR> <hr> <h6>";
+        out += page_text(entry.subdsc);
+        out += "</h6>";
+    }
+    return out;
+}
+
+std::string result_page(std::string_view header, std::string_view fragment) {
+    std::string out;
+    out.reserve(header.size() + fragment.size() + 16);
+    out.append(header).append(fragment).append("\r</body></html>");
+    return out;
+}
+
+std::string enlarged_view_page(std::string_view header, std::string_view body_html) {
+    std::string out;
+    out.reserve(header.size() + body_html.size() + 16);
+    out.append(header).append(body_html).append("</Body></Html>");
+    return out;
+}
+
+bool is_blank_text(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+std::string notes_after_move(std::string_view fishtext, std::string_view selection, std::string_view body_text) {
+    const std::string moved = sp4(is_blank_text(selection) ? body_text : selection);
+    std::string out(fishtext);
+    out.append(moved).append("\r").append(kNotesSeparator).append("\r");
+    return out;
+}
+
+}  // namespace kcore

@@ -1,0 +1,84 @@
+#pragma once
+// The pages of the search page and the page tools, as bytes: the result page
+// of a full-text hit, the enlarged-view file, the text moved into the notes
+// and the zoom steps. windows-1256 throughout.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/fulltext.h"
+
+namespace kcore {
+
+// The fields of a content entry that a result page shows.
+struct ResultEntry {
+    std::int64_t code = 0;
+    std::int64_t parent = 0;
+    std::string_view name;
+    std::string_view dsc;
+    std::string_view subdsc;
+    std::string_view attach;
+};
+
+// An ancestor found by its CODE: its name and its own parent.
+struct Ancestor {
+    std::string name;
+    std::int64_t parent = 0;
+};
+// The first record, from the top of the table, whose CODE equals `code`.
+using FindByCode = std::function<std::optional<Ancestor>(std::int64_t code)>;
+
+extern const char* const kResultAnchor;  // <A name="TOP"> </A>
+
+// Position (from 1) before which the anchor goes: the first occurrence of
+// `term`, moved back to the nearest blank at or before it; 1 when `term`
+// does not occur.
+std::size_t anchor_position(std::string_view dsc, std::string_view term);
+
+// Every occurrence of each highlighted piece wrapped in the yellow marking:
+// the phrase when `option_now` is 2, else each word in query order.
+std::string highlight_hits(std::string text, const FullTextQuery& last, int option_now);
+
+// The heading: each ancestor in red, nearest first, then the entry's name in green.
+std::string result_heading(const ResultEntry& entry, const FindByCode& find, std::uint32_t record_count);
+
+// The fragment of a result page: heading, body, picture, footnote.
+// `image_user_folder` is the full path of the pictures' folder with its
+// trailing separator.
+std::string result_fragment(const ResultEntry& entry, const FullTextQuery& last, int option_now,
+                            const FindByCode& find, std::uint32_t record_count,
+                            std::string_view image_user_folder);
+
+// The whole page: header, fragment, CR, "</body></html>".
+std::string result_page(std::string_view header, std::string_view fragment);
+
+// The enlarged-view file: header, body HTML, "</Body></Html>".
+std::string enlarged_view_page(std::string_view header, std::string_view body_html);
+
+// Text with nothing but blanks, tabs, CR and LF.
+bool is_blank_text(std::string_view text);
+
+// The notes after a move: `fishtext`, the moved text (the selection, else
+// the whole body text, through sp4), CR, 27 hyphens, CR.
+std::string notes_after_move(std::string_view fishtext, std::string_view selection, std::string_view body_text);
+
+extern const char* const kNotesSeparator;  // 27 hyphen-minus characters
+extern const char* const kMovedToNotes;    // the notice after a move
+
+// The page's zoom percentage, kept by the zoom labels; no bounds of its own.
+class ZoomPercent {
+public:
+    int value() const { return value_; }
+    // The new percentage of each label; the caller sends it, then stores it.
+    int larger() const { return value_ + 10; }
+    int smaller() const { return value_ - 10; }
+    static int normal() { return 100; }
+    void store(int percent) { value_ = percent; }
+
+private:
+    int value_ = 100;
+};
+
+}  // namespace kcore

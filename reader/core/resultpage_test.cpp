@@ -1,0 +1,139 @@
+#include "core/resultpage.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace kcore {
+namespace {
+
+const std::string A = "<A name=\"TOP\"> </A>";
+std::string hl(const std::string& s) { return "<span style=\"background-color: yellow;\"><b>" + s + "</b></span>"; }
+
+// A small table: book 1 > chapter 10 > page 100, and a lone book 2.
+struct Table {
+    std::map<std::int64_t, Ancestor> by_code{
+        {1, {"  Book  ", 0}}, {10, {" Chapter ", 1}}, {100, {"Page", 10}}, {2, {"Other", 0}}};
+    FindByCode find() const {
+        return [this](std::int64_t code) -> std::optional<Ancestor> {
+            const auto it = by_code.find(code);
+            if (it == by_code.end()) return std::nullopt;
+            return it->second;
+        };
+    }
+};
+
+TEST(ResultPage, AnchorPosition) {
+    struct Case {
+        const char* what;
+        std::string dsc, term;
+        std::size_t want;
+    };
+    const Case cases[] = {
+        {"back to the blank before the word", "one cat dog", "cat", 4},
+        {"inside a word: back to the word's blank", "one concat", "cat", 4},
+        {"free-mode term starts at its blank", "one cat dog", " cat ", 4},
+        {"term missing", "one dog", "cat", 1},
+        {"term at the start", "cat dog", "cat", 1},
+        {"no blank before the term", "xxcat dog", "cat", 3},
+        {"the first occurrence counts", "a cat b cat", "cat", 2},
+        {"empty page", "", "cat", 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(anchor_position(c.dsc, c.term), c.want) << c.what;
+}
+
+TEST(ResultPage, CombinedSearchThenExactOptionHighlightsThePhrase) {
+    const FullTextQuery last = make_fulltext_query("cat dog", 1);
+    Table t;
+    const ResultEntry e{100, 10, " Page ", "one cat dog two, cat", "", ""};
+    // The anchor stands before the first word's first occurrence; option 2 at
+    // click time marks the whole phrase.
+    EXPECT_EQ(result_fragment(e, last, 2, t.find(), 4, "/w/image_user/"),
+              "<center><b><font color=red>Chapter</font></b>"
+              "<center><b><font color=red>Book</font></b>"
+              "<BR> <font color=Green>Page</font></center>"
+              "<BR><p align=justify>one" + A + " " + hl("cat dog") + " two, cat</p>");
+    // Any other option marks each word, everywhere.
+    EXPECT_EQ(result_fragment(e, last, 1, t.find(), 4, "/w/image_user/"),
+              "<center><b><font color=red>Chapter</font></b>"
+              "<center><b><font color=red>Book</font></b>"
+              "<BR> <font color=Green>Page</font></center>"
+              "<BR><p align=justify>one" + A + " " + hl("cat") + " " + hl("dog") + " two, " + hl("cat") + "</p>");
+}
+
+TEST(ResultPage, HeadingOfBookAndOfAMissingParent) {
+    Table t;
+    const FullTextQuery last = make_fulltext_query("x", 1);
+    EXPECT_EQ(result_heading({1, 0, "  Book  ", "", "", ""}, t.find(), 4),
+              "<BR> <font color=Green>Book</font></center>");
+    // The chain ends at a code no record holds.
+    EXPECT_EQ(result_heading({7, 55, "Lost", "", "", ""}, t.find(), 4),
+              "<BR> <font color=Green>Lost</font></center>");
+    EXPECT_EQ(result_heading({8, 10, "Deep", "", "", ""}, t.find(), 4),
+              "<center><b><font color=red>Chapter</font></b><center><b><font color=red>Book</font></b>"
+              "<BR> <font color=Green>Deep</font></center>");
+    // A damaged table whose chain loops is cut, not followed for ever.
+    Table loop;
+    loop.by_code = {{3, {"Three", 4}}, {4, {"Four", 3}}};
+    EXPECT_EQ(result_heading({5, 3, "Five", "", "", ""}, loop.find(), 3),
+              "<center><b><font color=red>Three</font></b><center><b><font color=red>Four</font></b>"
+              "<BR> <font color=Green>Five</font></center>");
+}
+
+TEST(ResultPage, BodyPictureBeforeFootnote) {
+    Table t;
+    const FullTextQuery last = make_fulltext_query("cat", 0);  // free: anchor term " cat "
+    const ResultEntry e{2, 0, "Other", "  first cat \r\nline  ", " note\r\nmore ", "  pic.jpg "};
+    EXPECT_EQ(result_fragment(e, last, 0, t.find(), 4, "/w/image_user/"),
+              "<BR> <font color=Green>Other</font></center>"
+              "<BR><p align=justify>first" + A + " " + hl("cat") + " \r<BR>\nline</p>"
+              "<BR><center> <img src=\"/w/image_user/pic.jpg\"> </center>"
+              "<BR> <hr> <h6>note\r<BR>\nmore</h6>");
+    // Blank, tab, CR and LF alone count as empty.
+    const ResultEntry bare{2, 0, "Other", "cat", " \t\r\n", "  "};
+    EXPECT_EQ(result_fragment(bare, last, 0, t.find(), 4, "/w/image_user/"),
+              "<BR> <font color=Green>Other</font></center><BR><p align=justify>" + A + hl("cat") + "</p>");
+}
+
+TEST(ResultPage, WordsAreMarkedOneAfterTheOtherOverEarlierMarking) {
+    // The second word "b" also occurs in the <b> of the first word's marking:
+    // each word replaces every occurrence in the text made so far.
+    const FullTextQuery last = make_fulltext_query("x b", 1);
+    const std::string once = highlight_hits("x", last, 0);
+    EXPECT_EQ(once, "<span style=\"" + hl("b") + "ackground-color: yellow;\"><" + hl("b") + ">x</" + hl("b") + "></span>");
+}
+
+TEST(ResultPage, WholePageAndEnlargedViewFile) {
+    EXPECT_EQ(result_page("HEAD", "FRAG"), "HEADFRAG\r</body></html>");
+    EXPECT_EQ(enlarged_view_page("HEAD", "<p>b</p>"), "HEAD<p>b</p></Body></Html>");
+}
+
+TEST(MoveToNotes, SelectionElseBodyTwice) {
+    const std::string sep = "\r---------------------------\r";
+    std::string notes = notes_after_move("", "picked", "whole body");
+    EXPECT_EQ(notes, "picked" + sep);
+    notes = notes_after_move(notes, " \r\n\t", "whole\xFE" "bo\x9D" "dy");
+    EXPECT_EQ(notes, "picked" + sep + "whole bo dy" + sep);
+    // An empty page moves an empty text: the separator comes all the same.
+    EXPECT_EQ(notes_after_move("n", "", ""), "n" + sep);
+}
+
+TEST(Zoom, StepsWithoutBounds) {
+    ZoomPercent z;
+    std::vector<int> sent;
+    auto send = [&](int p) { sent.push_back(p); z.store(p); };
+    send(z.larger());
+    send(z.larger());
+    send(z.larger());
+    send(ZoomPercent::normal());
+    send(z.smaller());
+    EXPECT_EQ(sent, (std::vector<int>{110, 120, 130, 100, 90}));
+    ZoomPercent down;
+    for (int i = 0; i < 10; ++i) down.store(down.smaller());
+    EXPECT_EQ(down.value(), 0);
+    down.store(down.smaller());
+    EXPECT_EQ(down.value(), -10);
+}
+
+}  // namespace
+}  // namespace kcore

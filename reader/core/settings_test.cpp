@@ -1,0 +1,219 @@
+#include "core/settings.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/globals.h"
+#include "core/ui.h"
+
+using namespace kcore;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void write(const fs::path& p, const std::string& bytes) {
+    std::ofstream f(p, std::ios::binary);
+    f << bytes;
+}
+
+// A fresh working folder for each test.
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_ = fs::current_path();
+        std::string t = (fs::temp_directory_path() / "kestorin-settings-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(t.data()));
+        dir_ = t;
+        fs::current_path(dir_);
+        globals().printer.clear();
+        ui::Hooks h;
+        h.msgbox = [this](std::string_view text, int type, std::string_view caption) {
+            shown_.push_back({std::string(text), type, std::string(caption)});
+            return 1;
+        };
+        old_hooks_ = ui::install(h);
+    }
+    void TearDown() override {
+        ui::install(old_hooks_);
+        fs::current_path(old_);
+        std::error_code ec;
+        fs::permissions(dir_, fs::perms::owner_all, ec);
+        if (fs::exists(dir_ / "FONT")) fs::permissions(dir_ / "FONT", fs::perms::owner_all, ec);
+        fs::remove_all(dir_, ec);
+    }
+    struct Shown { std::string text; int type; std::string caption; };
+    fs::path dir_, old_;
+    std::vector<Shown> shown_;
+    ui::Hooks old_hooks_;
+};
+
+const char* const kDefaultCss =
+    "body{\r\n"
+    "   background :RGB(231,232,234);\r\n"
+    "   font-family:B Lotus;\r\n"
+    "   font-size:18px;\r\n"
+    "   color:RGB(0,0,0);\r\n"
+    "   text-align:justify;\r\n"
+    "   font-weight:normal;\r\n"
+    "   text-decoration:none;\r\n"
+    "   margin-right:10px;\r\n"
+    "   margin-left:10px;\r\n"
+    "}\r\n"
+    "h2{\r\n"
+    "\tfont-family:B Lotus;\r\n"
+    "\tfont-size:20px;\r\n"
+    "\ttext-align: justify;\r\n"
+    "\tfont-weight:bold;\r\n"
+    "\tcolor: Blue;\r\n"
+    "\ttext-decoration: none;\r\n"
+    "}\r\n"
+    "h3{\r\n"
+    "\tfont-family:B Lotus;\r\n"
+    "\tfont-size:20px;\r\n"
+    "\ttext-align: center;\r\n"
+    "\tfont-weight:bold;\r\n"
+    "\tcolor:red;\r\n"
+    "\ttext-decoration:none;\r\n"
+    "}\r\n"
+    "h6{\r\n"
+    "   font-family:Tahoma;\r\n"
+    "   font-size:12px;\r\n"
+    "   color:RGB(64,0,0);\r\n"
+    "   text-align:right;\r\n"
+    " \ttext-decoration:none;\r\n"
+    "  font-weight:normal;\r\n"
+    "}\r\n";
+
+}  // namespace
+
+TEST_F(SettingsTest, MissingFileGivesDefaultsWrittenAsEightLines) {
+    fs::create_directory("FONT");
+    load_settings();
+    EXPECT_EQ(globals().printer, default_settings());
+    EXPECT_EQ(read("FONT/PRINTER.CFG"),
+              "B Lotus,14,N\r\n0\r\n13355464\r\nB Lotus,18,N\r\n0\r\n15395047\r\nTahoma,12,N\r\n64\r\n");
+    fs::create_directory("html");
+    EXPECT_TRUE(write_css());
+    EXPECT_EQ(read("html/main.css"), kDefaultCss);
+    EXPECT_TRUE(shown_.empty());
+}
+
+TEST_F(SettingsTest, UncreatableSettingsFileLeavesDefaultsSilently) {
+    load_settings();  // no FONT folder: nothing is created
+    EXPECT_EQ(globals().printer, default_settings());
+    EXPECT_FALSE(fs::exists("FONT"));
+    EXPECT_TRUE(shown_.empty());
+}
+
+TEST_F(SettingsTest, FileIsReadAsItStands) {
+    fs::create_directory("FONT");
+    struct Case { std::string bytes; std::vector<std::string> want; } cases[] = {
+        {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+        {"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh", {"a", "b", "c", "d", "e", "f", "g", "h"}},
+        {"a\r\n\r\nc\r\n", {"a", "", "c"}},
+        {"", {}},
+        {"x\ny\rz\r\n", {"x", "y", "z"}},
+    };
+    for (const auto& c : cases) {
+        write("FONT/PRINTER.CFG", c.bytes);
+        load_settings();
+        EXPECT_EQ(globals().printer, c.want) << c.bytes;
+        EXPECT_EQ(read("FONT/PRINTER.CFG"), c.bytes);  // never rewritten
+    }
+}
+
+TEST_F(SettingsTest, SaveWritesOnlyTheFirstEight) {
+    fs::create_directory("FONT");
+    write("FONT/PRINTER.CFG", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n");
+    load_settings();
+    ASSERT_EQ(globals().printer.size(), 10u);
+    EXPECT_TRUE(save_settings());
+    EXPECT_EQ(read("FONT/PRINTER.CFG"), "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n");
+}
+
+TEST_F(SettingsTest, UncreatableStyleSheetShowsItsMessage) {
+    globals().printer = default_settings();
+    EXPECT_FALSE(write_css());  // no html folder
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_[0].text,
+              "\xd3\xed\xd3\xca\xe3 \xde\xc7\xcf\xd1 \xc8\xe5 \xc7\xed\xcc\xc7\xcf \xdd\xc7\xed\xe1 main.css "
+              "\xcf\xd1 \xd4\xc7\xce\xe5 html \xe4\xe3\xed \xc8\xc7\xd4\xcf");
+    EXPECT_EQ(shown_[0].type, 16);
+    EXPECT_EQ(shown_[0].caption, "\xc7\xce\xd8\xc7\xd1");
+    EXPECT_FALSE(fs::exists("html/main.css"));
+}
+
+TEST(FontText, NameSizeAndBold) {
+    struct Case { const char* text; const char* name; const char* size; bool bold; } cases[] = {
+        {"B Lotus,18,N", "B Lotus", "18", false}, {"Tahoma,12,BI", "Tahoma", "12", true},
+        {"Tahoma,12,b", "Tahoma", "12", true},    {"Tahoma,12,I", "Tahoma", "12", false},
+        {"Tahoma,12,N", "Tahoma", "12", false},   {"Arial, 10.5 ,B", "Arial", " 10.5 ", true},
+        {"Arial", "Arial", "", false},            {"Arial,12", "Arial", "12", false},
+    };
+    for (const auto& c : cases) {
+        const FontText f = parse_font(c.text);
+        EXPECT_EQ(f.name, c.name) << c.text;
+        EXPECT_EQ(f.size, c.size) << c.text;
+        EXPECT_EQ(f.bold, c.bold) << c.text;
+    }
+    EXPECT_EQ(size_plus_2("18"), "20");
+    EXPECT_EQ(size_plus_2("10.5"), "12");
+    EXPECT_EQ(size_plus_2(""), "2");
+}
+
+TEST(StyleSheet, FollowsTheFonts) {
+    std::vector<std::string> p = default_settings();
+    p[3] = "Nazanin,10.5,B";
+    p[6] = "Tahoma,12,bi";
+    p[4] = "255";
+    const std::string css = css_text(p);
+    EXPECT_NE(css.find("\r\n   font-size:10.5px;\r\n"), std::string::npos);
+    EXPECT_NE(css.find("\r\n\tfont-size:12px;\r\n\ttext-align: justify;"), std::string::npos);
+    EXPECT_NE(css.find("\r\n\tfont-size:12px;\r\n\ttext-align: center;"), std::string::npos);
+    EXPECT_NE(css.find("   color:RGB(255,0,0);\r\n   text-align:justify;\r\n   font-weight:bold;\r\n"),
+              std::string::npos);
+    EXPECT_NE(css.find("\r\n  font-weight:bold;\r\n}\r\n"), std::string::npos);
+    // Short or empty settings still give the whole template.
+    const std::string empty = css_text({});
+    int lines = 0;
+    for (size_t i = 0; (i = empty.find("\r\n", i)) != std::string::npos; i += 2) ++lines;
+    EXPECT_EQ(lines, 35);
+}
+
+TEST(Colour, CodeColorAndCodecolor2rgb) {
+    struct Case { long long colour; const char* code; const char* bits; } cases[] = {
+        {13355464, "RGB(200,201,203)", "RGB(200,201,203)"},
+        {15395047, "RGB(231,232,234)", "RGB(231,232,234)"},
+        {64, "RGB(64,0,0)", "RGB(64,0,0)"},
+        {256, "RGB(0,1,0)", "RGB(0,1,0)"},
+        {0, "RGB(0,0,0)", "RGB(0,0,0)"},
+        {16777215, "RGB(255,255,255)", "RGB(255,255,255)"},
+        {65536, "RGB(0,0,1)", "RGB(0,0,1)"},
+        {16777216, "RGB(0,0,256)", "RGB(0,0,0)"},
+        {-5, "RGB(-5,0,0)", "RGB(251,255,255)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(code_color(c.colour), c.code) << c.colour;
+        EXPECT_EQ(codecolor2rgb(c.colour), c.bits) << c.colour;
+        EXPECT_EQ(code_color(std::to_string(c.colour)), c.code) << c.colour;
+        EXPECT_EQ(codecolor2rgb(std::to_string(c.colour)), c.bits) << c.colour;
+    }
+    EXPECT_EQ(code_color(""), "RGB(0,0,0)");
+    EXPECT_EQ(code_color("abc"), "RGB(0,0,0)");
+    EXPECT_EQ(code_color("300.9x"), "RGB(44,1,0)");
+    // Every value of the picker gives the same text from both.
+    for (long long c = 0; c <= 16777215; c += 4099) EXPECT_EQ(code_color(c), codecolor2rgb(c)) << c;
+}

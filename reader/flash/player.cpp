@@ -1,0 +1,164 @@
+#include "flash/player.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <functional>
+#include <QJsonDocument>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+
+#include "flash/scheme.h"
+
+namespace kreader::flash {
+namespace {
+
+constexpr char kBridge[] = "\x01kestorin-flash:";
+
+// The host page. Qt 6.4 cannot fetch() a custom scheme, so fetch() of our
+// own scheme is answered through XMLHttpRequest. Ruffle drops every
+// fscommand unless script access is allowed; the canvas renderer keeps the
+// software GPU from covering the movie with a warning.
+constexpr char kPage[] = R"HTML(<!DOCTYPE html>
+<html><head><meta charset="utf-8">
+<meta http-equiv="Content-Security-Policy" content="default-src 'none'; script-src kestorin: 'unsafe-inline' 'wasm-unsafe-eval'; connect-src kestorin: data: blob:; style-src 'unsafe-inline' kestorin:; img-src kestorin: data: blob:; media-src kestorin: data: blob:; font-src kestorin: data:; worker-src blob: kestorin:">
+<style>html,body{margin:0;padding:0;width:100%;height:100%;overflow:hidden;background:#004080}
+#stage,ruffle-player{display:block;width:100vw;height:100vh}</style>
+<script>
+(function () {
+  const origFetch = window.fetch ? window.fetch.bind(window) : null;
+  function types(url) {
+    if (url.endsWith('.wasm')) return 'application/wasm';
+    if (url.endsWith('.js')) return 'text/javascript';
+    return 'application/octet-stream';
+  }
+  window.fetch = function (input, init) {
+    const url = (typeof input === 'string') ? input : (input && input.url) ? input.url : String(input);
+    const abs = new URL(url, document.baseURI).href;
+    if (!abs.startsWith('kestorin:')) {
+      return origFetch ? origFetch(input, init) : Promise.reject(new TypeError('no fetch'));
+    }
+    return new Promise(function (resolve, reject) {
+      const xhr = new XMLHttpRequest();
+      xhr.open((init && init.method) || 'GET', abs);
+      xhr.responseType = 'arraybuffer';
+      xhr.onload = function () {
+        const status = xhr.status || 200;
+        const ct = xhr.getResponseHeader('Content-Type') || types(abs);
+        const r = new Response(status === 204 ? null : xhr.response, {status: status, headers: {'Content-Type': ct}});
+        Object.defineProperty(r, 'url', {value: abs});
+        resolve(r);
+      };
+      xhr.onerror = function () { reject(new TypeError('cannot load ' + abs)); };
+      xhr.send();
+    });
+  };
+  // Once the player's menu is removed, right clicks never reach Ruffle.
+  window.kestorinKillMenu = false;
+  window.addEventListener('contextmenu', function (e) {
+    if (window.kestorinKillMenu) { e.preventDefault(); e.stopImmediatePropagation(); }
+  }, true);
+  window.kestorinSend = function (kind, a, b) {
+    console.log('\u0001kestorin-flash:' + JSON.stringify([kind, String(a), String(b)]));
+  };
+  window.RufflePlayer = window.RufflePlayer || {};
+  window.RufflePlayer.config = {publicPath: 'kestorin://app/ruffle/', polyfills: false, autoplay: 'on',
+                                unmuteOverlay: 'hidden', splashScreen: false, logLevel: 'error'};
+})();
+</script>
+<script src="kestorin://app/ruffle/ruffle.js"></script>
+</head><body><div id="stage"></div>
+<script>
+(function () {
+  try {
+    const ruffle = window.RufflePlayer.newest();
+    const player = ruffle.createPlayer();
+    document.getElementById('stage').replaceWith(player);
+    player.id = 'stage';
+    player.onFSCommand = function (command, args) { kestorinSend('fscommand', command, args); return true; };
+    player.addEventListener('loadedmetadata', function () { kestorinSend('ready', '', ''); });
+    player.addEventListener('loadeddata', function () { kestorinSend('ready', '', ''); });
+    const loaded = player.ruffle ? player.ruffle().load(MOVIE_OPTIONS) : player.load(MOVIE_OPTIONS);
+    Promise.resolve(loaded).catch(function (e) { kestorinSend('failed', e && e.message ? e.message : e, ''); });
+    player.focus();
+  } catch (e) {
+    kestorinSend('failed', e && e.message ? e.message : e, '');
+  }
+})();
+</script></body></html>
+)HTML";
+
+class Page : public QWebEnginePage {
+public:
+    Page(QWebEngineProfile* profile, FlashPlayer* owner, std::function<void(const QString&)> console)
+        : QWebEnginePage(profile, owner), console_(std::move(console)) {}
+
+protected:
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
+                                  const QString&) override {
+        console_(message);
+    }
+    // The movie stays inside its page: no navigation elsewhere, no new windows.
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
+        return !isMainFrame || url.toString().startsWith(QLatin1String(kOrigin) + QStringLiteral("/page/"));
+    }
+    QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
+
+private:
+    std::function<void(const QString&)> console_;
+};
+
+}  // namespace
+
+FlashPlayer::FlashPlayer(QWidget* parent) : QWebEngineView(parent) {
+    setContextMenuPolicy(Qt::NoContextMenu);  // the browser's own menu is not the player's
+    auto* page = new Page(flash_profile(), this, [this](const QString& m) { on_console(m); });
+    page->setBackgroundColor(QColor(0, 64, 128));
+    page->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+    page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    page->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+    setPage(page);
+}
+
+bool FlashPlayer::can_create() { return QFileInfo::exists(ruffle_dir() + QStringLiteral("/ruffle.js")); }
+
+void FlashPlayer::load_movie(const QString& full_path) {
+    movie_ = full_path;
+    const QString url = scheme_handler()->publish_movie(full_path);
+    QJsonObject options{{"url", url},
+                        {"autoplay", "on"},
+                        {"unmuteOverlay", "hidden"},
+                        {"contextMenu", context_menu_ ? "on" : "off"},
+                        {"allowScriptAccess", true},
+                        {"splashScreen", false},
+                        {"preferredRenderer", "canvas"},
+                        {"letterbox", "on"},
+                        {"menu", context_menu_}};
+    QByteArray html(kPage);
+    html.replace("MOVIE_OPTIONS", QJsonDocument(options).toJson(QJsonDocument::Compact));
+    setUrl(QUrl(scheme_handler()->publish_page(html)));
+}
+
+void FlashPlayer::kill_context_menu() {
+    context_menu_ = false;
+    page()->runJavaScript(QStringLiteral("window.kestorinKillMenu = true;"));
+}
+
+void FlashPlayer::on_console(const QString& message) {
+    static const QString prefix = QString::fromLatin1(kBridge);
+    if (!message.startsWith(prefix)) return;
+    const QJsonArray a = QJsonDocument::fromJson(message.mid(prefix.size()).toUtf8()).array();
+    if (a.size() != 3) return;
+    const QString kind = a[0].toString();
+    if (kind == QLatin1String("fscommand")) {
+        const QString command = a[1].toString(), args = a[2].toString();
+        QMetaObject::invokeMethod(
+            this, [this, command, args] { Q_EMIT fs_command(command, args); }, Qt::QueuedConnection);
+    } else if (kind == QLatin1String("ready")) {
+        Q_EMIT movie_ready();
+    } else if (kind == QLatin1String("failed")) {
+        Q_EMIT movie_failed(a[1].toString());
+    }
+}
+
+}  // namespace kreader::flash

@@ -1,0 +1,149 @@
+#include "screens/msgbox.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/cp1256.h"
+
+using kreader::MsgBox;
+
+namespace {
+
+MsgBox* open_box() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<MsgBox*>(w); b && b->isVisible()) return b;
+    return nullptr;
+}
+
+// Runs `act` on the box once it shows (polling), while msgbox() waits.
+void when_shown(std::function<void(MsgBox*)> act) {
+    auto* t = new QTimer;
+    t->setInterval(10);
+    QObject::connect(t, &QTimer::timeout, [t, act] {
+        if (MsgBox* b = open_box()) {
+            t->stop();
+            t->deleteLater();
+            act(b);
+        }
+    });
+    t->start();
+}
+
+void key(QWidget* w, int k) {
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+QString u(const std::string& cp1256) { return QString::fromStdString(kcore::cp1256_to_utf8(cp1256)); }
+
+}  // namespace
+
+TEST(MsgBoxWindow, PressingEachButtonReturnsItsCode) {
+    struct Case { kreader::MsgArg type; int press; int want; } cases[] = {
+        {16, 1, 1}, {4 + 32 + 256, 1, 6}, {4 + 32 + 256, 2, 7}, {2, 3, 2}, {2, 1, 3},
+        {2, 2, 4},  {3, 3, 2},            {5, 1, 4},            {1, 2, 2}, {6, 1, 1},
+    };
+    for (const auto& c : cases) {
+        when_shown([&](MsgBox* b) { b->button(c.press)->click(); });
+        EXPECT_EQ(kreader::msgbox("text", c.type, "cap"), c.want) << c.type.number << " " << c.press;
+    }
+}
+
+TEST(MsgBoxWindow, FocusStartsOnTheDefaultButtonAndEnterPressesIt) {
+    struct Case { int type; int want; } cases[] = {{4 + 32 + 256, 7}, {4, 6}, {3 + 512, 2}, {512, 1}};
+    for (const auto& c : cases) {
+        when_shown([](MsgBox* b) {
+            QTimer::singleShot(0, b, [b] { key(b->focusWidget() ? b->focusWidget() : b, Qt::Key_Return); });
+        });
+        EXPECT_EQ(kreader::msgbox("t", c.type, "c"), c.want) << c.type;
+    }
+}
+
+TEST(MsgBoxWindow, EscapeDoesNothingAndAClosedWindowGivesZero) {
+    when_shown([](MsgBox* b) {
+        key(b, Qt::Key_Escape);
+        EXPECT_TRUE(b->isVisible());
+        QTimer::singleShot(0, b, [b] { b->close(); });
+    });
+    EXPECT_EQ(kreader::msgbox("t", 1, "c"), 0);
+}
+
+TEST(MsgBoxWindow, LayoutFromTheFontMetrics) {
+    const QFontMetrics fm(MsgBox::text_font());
+    const QFontMetrics cm(MsgBox::caption_font());
+    {
+        MsgBox b(kcore::plan_msgbox("short line\rmuch longer second line", 16, "c"));
+        const int w = fm.horizontalAdvance("much longer second line");
+        EXPECT_EQ(b.widest(), w);
+        EXPECT_EQ(b.rows(), 2);
+        EXPECT_EQ(b.width(), std::max({55 + w + 20, 75 + 20, cm.horizontalAdvance("c") + 40}));
+        EXPECT_EQ(b.height(), 15 + 2 * fm.height() + 25 + 26 + 13);
+        EXPECT_EQ(b.text_area()->geometry(), QRect(23, 15, w + 20, 2 * fm.height() + 10));
+        EXPECT_EQ(b.picture()->geometry(), QRect(w + 20 + 15, 10, 32, 32));
+        EXPECT_FALSE(b.picture()->isHidden());
+        EXPECT_EQ(b.button(1)->size(), QSize(75, 26));
+        EXPECT_EQ(b.button(1)->text(), u("\xca\xc7\xc6\xed\xcf"));
+        EXPECT_EQ(b.button(2), nullptr);
+    }
+    {
+        // 600 bytes: three rows, sized to the widest piece.
+        MsgBox b(kcore::plan_msgbox(std::string(600, 'x'), 0, "c"));
+        EXPECT_EQ(b.rows(), 3);
+        EXPECT_EQ(b.widest(), fm.horizontalAdvance(QString(254, 'x')));
+        EXPECT_EQ(b.height(), 15 + 3 * fm.height() + 25 + 26 + 13);
+        EXPECT_TRUE(b.picture()->isHidden());
+        const QRect t = b.text_area()->geometry();
+        EXPECT_GE(t.left(), 0);
+        EXPECT_LE(t.right(), b.width() - 1);
+    }
+    {
+        // A caption wider than the text; buttons centred.
+        const std::string caption(60, 'W');
+        MsgBox b(kcore::plan_msgbox("a", 4, caption));
+        const int width = cm.horizontalAdvance(QString::fromStdString(caption)) + 10 + 30;
+        EXPECT_EQ(b.width(), width);
+        EXPECT_EQ(b.button(1)->x(), (width - (75 * 2 + 6)) / 2);
+        EXPECT_EQ(b.button(2)->x(), b.button(1)->x() + 81);
+        EXPECT_EQ(b.button(3), nullptr);
+        EXPECT_TRUE(b.findChild<QPushButton*>("butt3")->isHidden());
+    }
+}
+
+TEST(MsgBoxWindow, FaultDialogShowsItsOwnTexts) {
+    for (kreader::MsgArg type : {kreader::MsgArg(6), kreader::MsgArg(80), kreader::MsgArg(768), kreader::MsgArg(-1),
+                                 kreader::MsgArg(1.5)}) {
+        when_shown([](MsgBox* b) {
+            EXPECT_EQ(b->windowTitle(), u("\xc7\xd4\xdf\xc7\xe1"));
+            EXPECT_EQ(b->text_area()->text(), u("\xd4\xd1\xdf\xca Drubelka"));
+            EXPECT_FALSE(b->picture()->isHidden());
+            EXPECT_EQ(b->text_area()->x(), 23);
+            b->button(1)->click();
+        });
+        EXPECT_EQ(kreader::msgbox("mine", type, "my caption"), 1);
+    }
+}
+
+TEST(MsgBoxWindow, ArgumentsOfTheWrongKind) {
+    when_shown([](MsgBox* b) {
+        EXPECT_EQ(b->windowTitle(), "title as type");
+        EXPECT_EQ(b->text_area()->text(), "Drubelka");
+        EXPECT_EQ(b->button(2), nullptr);
+        b->button(1)->click();
+    });
+    EXPECT_EQ(kreader::msgbox("", "title as type", "other"), 1);
+    when_shown([](MsgBox* b) {
+        EXPECT_EQ(b->windowTitle(), " ");
+        b->button(2)->click();
+    });
+    // Custom captions equal to OK and Cancel answer 1 and 2 in place of Yes and No.
+    EXPECT_EQ(kreader::msgbox("t", 4, "", "\xca\xc7\xc6\xed\xcf", "\xc7\xe4\xd5\xd1\xc7\xdd"), 2);
+}

@@ -1,0 +1,99 @@
+"""Helpers of the main-form tests: start the reader in a private copy of the
+demo install folder under its own Xvfb, find its main window, click the menu."""
+import os
+import shutil
+import subprocess
+import time
+
+import xvfb
+from xvfb import check, wait_for, read_trace, wait_trace, wait_exit, TestFailure  # noqa: F401
+
+# Where main.swf's buttons lie (demo/menu_layout.h draws them there).
+def book_button(n):
+    i = n - 1
+    return 724 - 240 * (i % 3) + 110, 150 + 72 * (i // 3) + 28
+
+BAR = {"menu20": 0, "menu19": 1, "setting": 2, "mini": 3, "exit": 4}
+
+def bar_button(arg):
+    k = BAR[arg]
+    return 804 - 180 * k + 80, 640 + 28
+
+
+def reader():
+    return os.path.join(xvfb.build_dir(), "bin", "Kestorin")
+
+
+class Reader:
+    """One run of the reader: its own display, install folder and trace file."""
+
+    def __init__(self, d, cab=None, prepare=None, env=None):
+        self.d = d
+        self.cab = cab or xvfb.medium_copy(d.tmp)
+        if prepare:
+            prepare(self.cab)
+        self.trace_file = os.path.join(d.tmp, "trace.txt")
+        e = {"KESTORIN_TRACE": self.trace_file, "TMPDIR": d.tmp}
+        if env:
+            e.update(env)
+        self.proc = d.popen([reader()], cwd=self.cab, env=e)
+
+    def trace(self):
+        return read_trace(self.trace_file)
+
+    def wait(self, prefix, timeout=40):
+        try:
+            return wait_trace(self.trace_file, prefix, timeout)
+        except TestFailure as e:
+            raise TestFailure(f"{e}; trace so far: {self.trace()}; output: {self.output()}")
+
+    def output(self):
+        if self.proc.poll() is None:
+            return "(running)"
+        return self.proc.stdout.read().decode(errors="replace")[-4000:]
+
+    def main_window(self, timeout=40):
+        """The visible 1024x768 top-level window of the reader."""
+        def find():
+            out = self.d.xdo("search", "--onlyvisible", "--pid", self.proc.pid, check_rc=False)
+            for w in (int(x) for x in out.split()):
+                try:
+                    if self.d.geometry(w)[2:] == (1024, 768):
+                        return w
+                except TestFailure:
+                    pass
+            return None
+        return wait_for(find, timeout, what="the reader's 1024x768 main window")
+
+    def menu(self, timeout=40):
+        """Waits until the menu movie plays and the splash has gone; returns the main window."""
+        self.wait("menu ready", timeout)
+        if any(l.startswith("splash shown") for l in self.trace()):
+            self.wait("splash closed", timeout)
+        return self.main_window(timeout)
+
+    def click(self, win, xy):
+        self.d.click(win, *xy)
+
+    def exit_code(self, timeout=30):
+        return wait_exit(self.proc, timeout)
+
+
+def pixel(d, x, y):
+    """The screen's colour at (x, y), from a screenshot (PIL)."""
+    from PIL import Image
+    path = os.path.join(d.tmp, "pixel.png")
+    d.screenshot(path)
+    with Image.open(path) as im:
+        return im.convert("RGB").getpixel((x, y))
+
+
+def wait_pixel(d, x, y, predicate, timeout=20, what="colour"):
+    last = [None]
+    def ok():
+        last[0] = pixel(d, x, y)
+        return predicate(last[0])
+    try:
+        return wait_for(ok, timeout, interval=0.3, what=what)
+    except TestFailure as e:
+        raise TestFailure(f"{e}: last {last[0]} at {x},{y}")
