@@ -1,26 +1,33 @@
-// The reader's entry point (proof build: plays main.swf and traces commands).
+// The reader's entry `main`: the environment set-up, then the main form
+// `Main`, then the event loop until the main form ends the program.
+//
+// Test hook: KESTORIN_TRACE=<file> makes the reader append one line per
+// notable event to <file> (see app/trace.h for the lines).
 #include <QApplication>
-#include <QDir>
 
+#include "app/main_window.h"
+#include "app/setup.h"
 #include "app/trace.h"
-#include "flash/player.h"
 #include "flash/scheme.h"
+#include "screens/main_form.h"
 
 int main(int argc, char** argv) {
-    kreader::flash::register_flash_scheme();
+    kreader::flash::register_flash_scheme();  // before the application exists
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kestorin"));
     kreader::trace("start");
-    kreader::flash::FlashPlayer player;
-    player.setWindowFlag(Qt::FramelessWindowHint);
-    player.resize(1024, 768);
-    QObject::connect(&player, &kreader::flash::FlashPlayer::fs_command, [&](const QString& c, const QString& a) {
-        kreader::trace("fscommand " + c + " " + a);
-        if (a == "exit") app.quit();
-    });
-    QObject::connect(&player, &kreader::flash::FlashPlayer::movie_ready, [] { kreader::trace("menu ready"); });
-    QObject::connect(&player, &kreader::flash::FlashPlayer::movie_failed,
-                     [](const QString& m) { kreader::trace("movie failed " + m); });
-    player.load_movie(QDir::currentPath() + "/main.swf");
-    player.show();
-    return app.exec();
+
+    kreader::MainWindow main_window;
+    if (!kreader::environment_setup(main_window)) return 0;
+
+    int code = 0;
+    {
+        kreader::MainForm form(&main_window);
+        if (!form.load()) return 0;  // main.swf missing: the message was shown
+        form.init_flash();
+        form.init();
+        // Activate: the event loop runs until the form's unload ends it.
+        code = QApplication::exec();
+    }
+    return code;
 }

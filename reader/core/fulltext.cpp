@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/fulltext_text.h"
+#include "core/text.h"
 
 namespace kcore {
 
@@ -36,7 +36,7 @@ std::string normalise_query(std::string_view box_text) {
     const std::size_t first = box_text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     const std::size_t last = box_text.find_last_not_of(' ');
-    const std::string mapped = sp2(box_text.substr(first, last - first + 1));
+    const std::string mapped = sp2(std::string(box_text.substr(first, last - first + 1)));
     std::string out;
     out.reserve(mapped.size());
     for (char c : mapped)
@@ -143,11 +143,10 @@ FullTextScanResult fulltext_scan(FullTextSource& source, const FullTextMatcher& 
 
 ResultNode result_node(std::int64_t code, std::string_view name, std::uint32_t recno) {
     ResultNode n;
-    std::string key = s_p(static_cast<double>(code), 6);
+    std::string key = s_p(code, 6);
     std::replace(key.begin(), key.end(), ' ', '0');
     n.key = key + "_";
-    const std::size_t first = name.find_first_not_of(' ');
-    if (first != std::string_view::npos) n.text = std::string(name.substr(first, name.find_last_not_of(' ') - first + 1));
+    n.text = trim_blanks(name);
     n.tag = std::to_string(recno);
     return n;
 }

@@ -1,8 +1,13 @@
 #include "core/resultpage.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
 #include <unordered_set>
 
-#include "core/fulltext_text.h"
+#include "core/errors.h"
+#include "core/paths.h"
+#include "core/text.h"
 
 namespace kcore {
 
@@ -13,12 +18,6 @@ const char* const kMovedToNotes =
     "\xCF\xCF\xC7\xD4\xCA\x20\xC7\xE4\xCA\xDE\xC7\xE1\x20\xED\xC7\xDD\xCA";
 
 namespace {
-
-std::string_view trim_blanks(std::string_view s) {
-    const std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 // Every occurrence, left to right, without overlaps; the scan goes on after
 // each replacement, so a replacement is never searched again.
@@ -37,7 +36,7 @@ std::string replace_all(std::string_view text, std::string_view from, std::strin
 
 // CR becomes CR "<BR>", then the blanks at both ends go.
 std::string page_text(std::string_view text) {
-    return std::string(trim_blanks(replace_all(text, "\r", "\r<BR>")));
+    return trim_blanks(replace_all(text, "\r", "\r<BR>"));
 }
 
 std::string marked(std::string_view piece) {
@@ -121,12 +120,34 @@ std::string enlarged_view_page(std::string_view header, std::string_view body_ht
     return out;
 }
 
+std::string new_page_file_name() {
+    const std::string folder = paths::temp_folder();
+    if (folder.empty()) fail(err::access_denied, "no private temporary folder");
+    return paths::join(folder, R_RAND(10) + ".htm");
+}
+
+void write_page_file(const std::string& path, std::string_view bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) fail(std::error_code(errno, std::generic_category()));
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    const int write_errno = errno;
+    if (std::fclose(f) != 0 || !written)
+        fail(std::error_code(write_errno ? write_errno : EIO, std::generic_category()));
+}
+
+std::string replace_result_file(const std::string& old_path, std::string_view html) {
+    if (!old_path.empty() && paths::exists(old_path)) paths::remove_file(old_path);
+    std::string path = new_page_file_name();
+    write_page_file(path, html);
+    return path;
+}
+
 bool is_blank_text(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
 std::string notes_after_move(std::string_view fishtext, std::string_view selection, std::string_view body_text) {
-    const std::string moved = sp4(is_blank_text(selection) ? body_text : selection);
+    const std::string moved = sp4(std::string(is_blank_text(selection) ? body_text : selection));
     std::string out(fishtext);
     out.append(moved).append("\r").append(kNotesSeparator).append("\r");
     return out;

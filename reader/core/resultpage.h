@@ -57,6 +57,15 @@ std::string result_page(std::string_view header, std::string_view fragment);
 // The enlarged-view file: header, body HTML, "</Body></Html>".
 std::string enlarged_view_page(std::string_view header, std::string_view body_html);
 
+// A fresh name for a page file: the temporary folder, R_RAND(10), ".htm".
+std::string new_page_file_name();
+// Writes `bytes` into a newly created file at `path`, byte for byte.
+// Throws kcore::Failure when it cannot.
+void write_page_file(const std::string& path, std::string_view bytes);
+// The result page's file: the file named by `old_path` is erased when it
+// exists, and `html` goes into a file under a new name, which is returned.
+std::string replace_result_file(const std::string& old_path, std::string_view html);
+
 // Text with nothing but blanks, tabs, CR and LF.
 bool is_blank_text(std::string_view text);
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
+
+#include "core/paths.h"
 
 namespace kcore {
 namespace {
@@ -106,6 +109,22 @@ TEST(ResultPage, WordsAreMarkedOneAfterTheOtherOverEarlierMarking) {
 TEST(ResultPage, WholePageAndEnlargedViewFile) {
     EXPECT_EQ(result_page("HEAD", "FRAG"), "HEADFRAG\r</body></html>");
     EXPECT_EQ(enlarged_view_page("HEAD", "<p>b</p>"), "HEAD<p>b</p></Body></Html>");
+}
+
+TEST(ResultPage, EachClickWritesANewFileAndErasesTheOld) {
+    const std::string first = replace_result_file("", "one");
+    ASSERT_TRUE(paths::exists(first));
+    const std::string second = replace_result_file(first, "two\r\xC7");
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(paths::exists(first));
+    std::FILE* f = std::fopen(second.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    char buf[16] = {};
+    const std::size_t n = std::fread(buf, 1, sizeof buf, f);
+    std::fclose(f);
+    EXPECT_EQ(std::string(buf, n), "two\r\xC7");
+    EXPECT_EQ(second.substr(second.size() - 4), ".htm");
+    paths::remove_file(second);
 }
 
 TEST(MoveToNotes, SelectionElseBodyTwice) {

@@ -53,6 +53,11 @@ constexpr char kPage[] = R"HTML(<!DOCTYPE html>
       xhr.send();
     });
   };
+  // Once the player's menu is removed, right clicks never reach Ruffle.
+  window.kestorinKillMenu = false;
+  window.addEventListener('contextmenu', function (e) {
+    if (window.kestorinKillMenu) { e.preventDefault(); e.stopImmediatePropagation(); }
+  }, true);
   window.kestorinSend = function (kind, a, b) {
     console.log('\u0001kestorin-flash:' + JSON.stringify([kind, String(a), String(b)]));
   };
@@ -71,8 +76,10 @@ constexpr char kPage[] = R"HTML(<!DOCTYPE html>
     document.getElementById('stage').replaceWith(player);
     player.id = 'stage';
     player.onFSCommand = function (command, args) { kestorinSend('fscommand', command, args); return true; };
-    player.addEventListener('loadedmetadata', function () { kestorinSend('ready', '', ''); });
-    player.addEventListener('loadeddata', function () { kestorinSend('ready', '', ''); });
+    let ready = false;
+    player.addEventListener('loadedmetadata', function () {
+      if (!ready) { ready = true; kestorinSend('ready', '', ''); }
+    });
     const loaded = player.ruffle ? player.ruffle().load(MOVIE_OPTIONS) : player.load(MOVIE_OPTIONS);
     Promise.resolve(loaded).catch(function (e) { kestorinSend('failed', e && e.message ? e.message : e, ''); });
     player.focus();
@@ -132,6 +139,11 @@ void FlashPlayer::load_movie(const QString& full_path) {
     QByteArray html(kPage);
     html.replace("MOVIE_OPTIONS", QJsonDocument(options).toJson(QJsonDocument::Compact));
     setUrl(QUrl(scheme_handler()->publish_page(html)));
+}
+
+void FlashPlayer::kill_context_menu() {
+    context_menu_ = false;
+    page()->runJavaScript(QStringLiteral("window.kestorinKillMenu = true;"));
 }
 
 void FlashPlayer::on_console(const QString& message) {

@@ -27,6 +27,8 @@ public:
     void set_context_menu(bool on) { context_menu_ = on; }
     bool context_menu() const { return context_menu_; }
     void load_movie(const QString& full_path);
+    // Removes the player's right-click menu from now on (the movie keeps playing).
+    void kill_context_menu();
     const QString& movie() const { return movie_; }
 
 Q_SIGNALS:

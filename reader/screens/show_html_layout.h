@@ -11,12 +11,15 @@ struct Box {
 inline constexpr int kWidth = 1024;
 inline constexpr int kHeight = 768;
 
-inline constexpr Box kExit{14, 12, 44, 40};
-inline constexpr Box kMinimize{64, 12, 44, 40};
-inline constexpr Box kPrintPage{736, 12, 60, 40};
-inline constexpr Box kZoomin{804, 12, 60, 40};
-inline constexpr Box kZoomNormal{872, 12, 60, 40};
-inline constexpr Box kZoomOut{940, 12, 60, 40};
-inline constexpr Box kBrowser{16, 64, 992, 688};
+// The hover pictures are shared with the library screen's tools of the same
+// names, so each tool has the size of its namesake there.
+inline constexpr Box kExit{20, 12, 48, 44};
+inline constexpr Box kMinimize{78, 12, 48, 44};
+inline constexpr Box kPrintPage{810, 14, 44, 40};
+inline constexpr Box kZoomin{860, 14, 44, 40};
+inline constexpr Box kZoomNormal{910, 14, 44, 40};
+inline constexpr Box kZoomOut{960, 14, 44, 40};
+inline constexpr Box kBrowser{20, 66, 984, 686};
+inline constexpr Box kTitle{380, 14, 260, 40};
 
 }  // namespace kreader::show_html_layout

@@ -11,8 +11,13 @@ with xvfb.Display() as d:
     shot = d.screenshot(os.path.join(d.tmp, "menu.png"))
     x, y, _, _ = d.geometry(win)
     # The movie draws the book buttons (brown faces) where the hot spots lie.
-    bx, by = book_button(5)
+    bx, by = book_button(18)
     wait_pixel(d, x + bx - 100, y + by, lambda c: c[0] > c[2] + 40, what="a book button's face")
+    # The caption: title.txt (windows-1256) without its surrounding blanks.
+    with open(os.path.join(r.cab, "title.txt"), "rb") as f:
+        title = f.read().decode("cp1256").strip(" ")
+    name = d.xdo("getwindowname", win).rstrip("\n")
+    check(name == title, f"caption {name!r}, want {title!r}")
     r.click(win, book_button(5))
     r.wait("fscommand fscommand menu5")
     r.click(win, book_button(18))
