@@ -75,6 +75,9 @@ class Box:
 
     def click_button(self, index):
         x, y, w, h, _ = self.info["buttons"][index - 1]
+        # Boxes show at the same place; a pointer already there makes a
+        # synchronous move wait, so start from the corner.
+        self.d.xdo("mousemove", 0, 0)
         self.d.click(self.win, x + w // 2, y + h // 2)
 
     def result(self):
