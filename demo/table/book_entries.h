@@ -10,34 +10,19 @@
 //   @ <picture file>      the picture (ATTACH) of the entry above, in image_user
 #include <cstdint>
 #include <filesystem>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "table/vfp_writer.h"
+#include "table/content_table.h"
 
 namespace demo {
 
-struct ContentEntry {
-    int64_t code = 0;
-    int64_t parent = 0;
-    std::string name, dsc, subdsc, attach;  // windows-1256
-    int idbook = 0;
-};
-
-// One book; its entries get CODEs from `next_code` on (advanced).
-std::vector<ContentEntry> parse_book(std::string_view utf8, int idbook, int64_t& next_code);
+// One book's entries, in file order (parents before children), with CODEs
+// from `next_code` on (advanced).
+std::vector<ContentEntry> book_entries(std::string_view utf8, int idbook, int64_t& next_code);
 
 // book01.txt .. book18.txt of `dir` (the sample book as book 1 when there
 // are none), in book order.
 std::vector<ContentEntry> load_books(const std::filesystem::path& dir);
-
-// The content table's fields.
-std::vector<VfpField> content_fields();
-inline constexpr int kNameLength = 100;
-inline constexpr int kAttachLength = 40;
-
-// A writer holding `entries` as the content table.
-VfpWriter content_table(const std::vector<ContentEntry>& entries);
 
 }  // namespace demo

@@ -1,4 +1,4 @@
-#include "table/books.h"
+#include "table/book_entries.h"
 
 #include <cstdio>
 #include <fstream>
@@ -30,7 +30,7 @@ std::string strip_blank_lines(std::string s) {
 
 }  // namespace
 
-std::vector<ContentEntry> parse_book(std::string_view utf8, int idbook, int64_t& next_code) {
+std::vector<ContentEntry> book_entries(std::string_view utf8, int idbook, int64_t& next_code) {
     std::vector<ContentEntry> out;
     int64_t book = 0, chapter = 0;
     std::string_view rest = utf8;
@@ -95,25 +95,11 @@ std::vector<ContentEntry> load_books(const std::filesystem::path& dir) {
         std::snprintf(name, sizeof name, "book%02d.txt", n);
         auto p = dir / name;
         if (!std::filesystem::exists(p)) continue;
-        auto book = parse_book(read(p), n, code);
+        auto book = book_entries(read(p), n, code);
         all.insert(all.end(), std::make_move_iterator(book.begin()), std::make_move_iterator(book.end()));
     }
-    if (all.empty()) all = parse_book(read(dir / "book00-sample.txt"), 1, code);
+    if (all.empty()) all = book_entries(read(dir / "book00-sample.txt"), 1, code);
     return all;
-}
-
-std::vector<VfpField> content_fields() {
-    return {
-        {"CODE", 'N', 6, 0},   {"PARENT", 'N', 6, 0}, {"NAME", 'C', kNameLength, 0},
-        {"DSC", 'M', 4, 0},    {"SUBDSC", 'M', 4, 0}, {"ATTACH", 'C', kAttachLength, 0},
-        {"IDBOOK", 'N', 2, 0},
-    };
-}
-
-VfpWriter content_table(const std::vector<ContentEntry>& entries) {
-    VfpWriter w(content_fields());
-    for (const auto& e : entries) w.add({e.code, e.parent, e.name, e.dsc, e.subdsc, e.attach, e.idbook});
-    return w;
 }
 
 }  // namespace demo
