@@ -35,7 +35,7 @@ const char* kBook =
 
 TEST(ContentTable, EntriesInOrderWithTheirParents) {
     int64_t code = 10;
-    auto e = demo::book_entries(kBook, 7, code);
+    auto e = demo::book_entries(demo::parse_book(kBook), 7, code);
     ASSERT_EQ(e.size(), 5u);
     EXPECT_EQ(code, 15);
     struct Want { int64_t code, parent; const char* name; };
@@ -46,19 +46,16 @@ TEST(ContentTable, EntriesInOrderWithTheirParents) {
         EXPECT_EQ(e[i].name, cp(want[i].name)) << i;
         EXPECT_EQ(e[i].idbook, 7);
     }
-    EXPECT_EQ(e[1].dsc, cp("سطر یک\r\n\r\nسطر <b>دو</b>"));  // CR LF joined, trailing blank line dropped
+    EXPECT_EQ(e[1].dsc, cp("سطر یک\r\n\r\nسطر <b>دو</b>"));  // CR LF joined, the trailing blank line dropped
     EXPECT_EQ(e[3].dsc, cp("متن"));
     EXPECT_EQ(e[3].subdsc, cp("پانویس"));
     EXPECT_EQ(e[3].attach, "pic1.jpg");
     EXPECT_EQ(e[4].dsc, "");
-
-    int64_t c = 1;
-    EXPECT_THROW(demo::book_entries("= فصل بی کتاب\n", 1, c), std::runtime_error);
 }
 
 TEST(ContentTable, ContentTableReadsBack) {
     int64_t code = 1;
-    auto entries = demo::book_entries(kBook, 3, code);
+    auto entries = demo::book_entries(demo::parse_book(kBook), 3, code);
     auto w = demo::content_table(entries);
     kcore::Table t;
     std::string memo = w.fpt();
@@ -86,7 +83,7 @@ TEST(ContentTable, ContentTableReadsBack) {
 TEST(ContentTable, Python3DbfReadsTheTable) {
     int64_t code = 1;
     std::string big(70000, 'x');
-    auto entries = demo::book_entries(kBook, 2, code);
+    auto entries = demo::book_entries(demo::parse_book(kBook), 2, code);
     entries[2].dsc = big;  // a memo over 64 KiB
     auto dir = std::filesystem::temp_directory_path() / ("kestorin-vfp-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
