@@ -62,11 +62,20 @@ with xvfb.Display() as d:
     wait_for(lambda: pixel(d, x + BROWSER_POINT[0], y + BROWSER_POINT[1]) == PAGE_BACKGROUND, 30,
              what="the page under the style sheet")
     # A title search (Enter in the box) shows a page with text and footnote.
-    d.click(win, *SEARCH_BOX)
-    d.type("وصیت")
-    d.key("Return")
     record = first_record_named(r.cab, "وصيت")
-    r.wait(f"library page {record}")
+    # Typing letters outside the keyboard map is remapped on the fly by
+    # xdotool and can lose a letter on a busy machine: type again then.
+    for attempt in range(3):
+        d.click(win, *SEARCH_BOX)
+        d.key("ctrl+a", "BackSpace")
+        d.type("وصیت")
+        d.key("Return")
+        try:
+            xvfb.wait_trace(r.trace_file, f"library page {record}", 15)
+            break
+        except xvfb.TestFailure:
+            if attempt == 2:
+                raise
     wait_for(lambda: pixel(d, x + BROWSER_POINT[0], y + BROWSER_POINT[1]) == PAGE_BACKGROUND, 30,
              what="the page under the style sheet")
     d.screenshot(os.path.join(d.tmp, "library-from-menu.png"))

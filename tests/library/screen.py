@@ -73,9 +73,19 @@ def test_open_search_and_close(d):
              what=f"page background {PAGE_BACKGROUND} (got {pixel(d, *BROWSER_POINT)})")
     d.screenshot(os.path.join(d.tmp, "library.png"))
     # Title search: Enter starts after node 1, the search button goes on.
-    d.click(win, *SEARCH_BOX)
-    d.type("غزل")
-    d.key("Return")
+    # (xdotool remaps letters outside the keyboard map on the fly and can
+    # lose one on a busy machine: type again then.)
+    for attempt in range(3):
+        d.click(win, *SEARCH_BOX)
+        d.key("ctrl+a", "BackSpace")
+        d.type("غزل")
+        d.key("Return")
+        try:
+            wait_for(lambda: len(s.pages()) >= 2, 15, what="the first hit")
+            break
+        except xvfb.TestFailure:
+            if attempt == 2:
+                raise
     s.wait_page(4, 2)
     d.click(win, *START_SEACH)
     s.wait_page(5, 3)
