@@ -1,0 +1,168 @@
+#include "browser/browser.h"
+
+#include <QAction>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPrintPreviewDialog>
+#include <QPointer>
+#include <QPrinter>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <memory>
+
+#include "core/cp1256.h"
+
+namespace kreader {
+
+namespace {
+
+// A page that shows nothing of its own: no script dialogs, no console noise.
+class SilentPage : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    void javaScriptAlert(const QUrl&, const QString&) override {}
+    bool javaScriptConfirm(const QUrl&, const QString&) override { return false; }
+    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
+};
+
+QString from_cp1256(const std::string& bytes) { return QString::fromStdString(kcore::cp1256_to_utf8(bytes)); }
+std::string to_cp1256(const QString& text) { return kcore::utf8_to_cp1256(text.toStdString()); }
+
+QString js_string(const QString& text) {
+    QByteArray json = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(json) + QStringLiteral("[0]");
+}
+
+}  // namespace
+
+WebBrowser::WebBrowser(QWidget* parent) : QWidget(parent), view_(new QWebEngineView(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    view_->setPage(new SilentPage(view_));
+    view_->setContextMenuPolicy(Qt::NoContextMenu);
+    auto* settings = view_->page()->settings();
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    for (auto action : {QWebEnginePage::Reload, QWebEnginePage::ReloadAndBypassCache})
+        view_->page()->action(action)->setEnabled(false);
+    connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        loading_ = false;
+        if (body_pending_) {
+            body_pending_ = false;
+            apply_body(pending_body_);
+            pending_body_.clear();
+        }
+        Q_EMIT load_finished(ok);
+    });
+}
+
+WebBrowser::~WebBrowser() = default;
+
+void WebBrowser::navigate_file(const QString& path, const QString& fragment) {
+    QString local = path;
+#ifndef _WIN32
+    local.replace(QLatin1Char('\\'), QLatin1Char('/'));
+#endif
+    QUrl url = QUrl::fromLocalFile(local);
+    if (!fragment.isEmpty()) url.setFragment(fragment);
+    navigate(url);
+}
+
+void WebBrowser::navigate(const QUrl& url) {
+    // Moving to another anchor of the same document loads nothing and
+    // reports no end of loading.
+    QUrl now = view_->url(), next = url;
+    now.setFragment({});
+    next.setFragment({});
+    if (!(loaded() && now == next && url.hasFragment())) loading_ = true;
+    view_->setUrl(url);
+}
+
+QUrl WebBrowser::url() const { return view_->url(); }
+
+void WebBrowser::set_body_html(const std::string& html_cp1256) {
+    QString html = from_cp1256(html_cp1256);
+    view_->setVisible(true);
+    if (loading_) {
+        body_pending_ = true;
+        pending_body_ = html;
+        return;
+    }
+    apply_body(html);
+}
+
+void WebBrowser::apply_body(const QString& html) {
+    view_->page()->runJavaScript(QStringLiteral("if (document.body) document.body.innerHTML = ") + js_string(html) +
+                                 QStringLiteral(";"));
+}
+
+std::string WebBrowser::run_script_for_text(const QString& script) {
+    struct State {
+        bool done = false;
+        QString text;
+    };
+    auto state = std::make_shared<State>();
+    QEventLoop loop;
+    QPointer<QEventLoop> guard(&loop);
+    view_->page()->runJavaScript(script, [state, guard](const QVariant& v) {
+        state->done = true;
+        state->text = v.toString();
+        if (guard) guard->quit();
+    });
+    if (!state->done) {
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    return to_cp1256(state->text);
+}
+
+std::string WebBrowser::body_html() {
+    return run_script_for_text(QStringLiteral("document.body ? document.body.innerHTML : ''"));
+}
+
+std::string WebBrowser::body_text() {
+    return run_script_for_text(QStringLiteral("document.body ? document.body.innerText : ''"));
+}
+
+std::string WebBrowser::selection_text() {
+    return run_script_for_text(QStringLiteral("window.getSelection ? window.getSelection().toString() : ''"));
+}
+
+bool WebBrowser::set_zoom(int percent) {
+    if (percent < 25 || percent > 500) return false;
+    view_->setZoomFactor(percent / 100.0);
+    return true;
+}
+
+int WebBrowser::zoom() const { return qRound(view_->zoomFactor() * 100); }
+
+void WebBrowser::print_preview() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, this);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
+        QEventLoop loop;
+        connect(view_, &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
+        view_->print(p);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    });
+    dialog.exec();
+}
+
+bool WebBrowser::wait_loaded(int timeout_ms) {
+    if (loaded()) return true;
+    QEventLoop loop;
+    connect(this, &WebBrowser::load_finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeout_ms, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return loaded();
+}
+
+}  // namespace kreader

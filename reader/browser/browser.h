@@ -1,0 +1,74 @@
+#pragma once
+// The web-browser layer of the library screen, over Qt WebEngine: navigate
+// to a generated file, replace the body of the loaded page in place, read the
+// body and the selection back, zoom, and the print preview. Texts cross this
+// layer as windows-1256 bytes, like everywhere in the reader.
+//
+// The view is silent (no dialogs of its own, no context menu) and never
+// reloads: a reload request does nothing.
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+#include <string>
+
+class QWebEngineView;
+
+namespace kreader {
+
+class WebBrowser : public QWidget {
+    Q_OBJECT
+public:
+    explicit WebBrowser(QWidget* parent = nullptr);
+    ~WebBrowser() override;
+
+    // Navigates to a local file. `path` is a full path; backslashes are taken
+    // as folder separators. `fragment` is the anchor without "#" ("top").
+    void navigate_file(const QString& path, const QString& fragment = {});
+    void navigate(const QUrl& url);
+    QUrl url() const;
+    // Whether the document navigated to last has finished loading.
+    bool loaded() const { return !loading_; }
+
+    // Replaces the inner HTML of the document's body. Until the document has
+    // finished loading, the text waits and is put in when it has (the last
+    // text asked for wins).
+    void set_body_html(const std::string& html_cp1256);
+    void clear_body() { set_body_html({}); }
+
+    // Read back from the shown document. These wait for the page's answer
+    // (without taking user input meanwhile); an unanswered or failed request
+    // gives an empty text.
+    std::string body_html();
+    std::string body_text();
+    std::string selection_text();
+
+    // Optical zoom in percent. False when the browser refuses the value (it
+    // takes 25 to 500); the shown zoom then stays as it was.
+    bool set_zoom(int percent);
+    int zoom() const;
+
+    // The browser's own print preview of the shown page, modal over this
+    // widget; printing is done from there.
+    void print_preview();
+
+    // Waits (running the event loop, without user input) until the current
+    // document has loaded or `timeout_ms` has passed; true when loaded.
+    bool wait_loaded(int timeout_ms = 10000);
+
+    QWebEngineView* view() const { return view_; }
+
+Q_SIGNALS:
+    // The document navigated to last has finished loading.
+    void load_finished(bool ok);
+
+private:
+    std::string run_script_for_text(const QString& script);
+    void apply_body(const QString& html);
+
+    QWebEngineView* view_;
+    bool loading_ = false;
+    bool body_pending_ = false;
+    QString pending_body_;
+};
+
+}  // namespace kreader

@@ -1,0 +1,8 @@
+# The library screen under Xvfb: a test entry that opens the screen over an
+# install folder, and the scripts that drive it.
+if(TARGET kreader)
+  add_executable(library_driver ${CMAKE_CURRENT_LIST_DIR}/library_driver.cpp)
+  target_link_libraries(library_driver PRIVATE kreader)
+  kestorin_warnings(library_driver)
+  kestorin_script_test(library_screen library/screen.py LABELS gui)
+endif()
