@@ -42,6 +42,7 @@ class Screen:
         self.trace_file = os.path.join(d.tmp, "trace.txt")
         self.proc = d.popen([driver(), booklink], cwd=self.cab,
                             env={"KESTORIN_TRACE": self.trace_file, "TMPDIR": self.tmp})
+        self.last_point = None
         self.wait("library built")
         self.win = d.wait_window("Kestorin")
 
@@ -65,6 +66,11 @@ class Screen:
         return self.lines(prefix)[count - 1]
 
     def click(self, point):
+        # xdotool's synchronous mouse move waits (about 15 s) when the pointer
+        # is already there: step aside before clicking the same place again.
+        if point == self.last_point:
+            self.d.move(self.win, point[0], point[1] + 30)
+        self.last_point = point
         self.d.click(self.win, *point)
 
     def search(self, text, option=None):

@@ -2,6 +2,7 @@
 a zoom of its own, and moving the page's text into the notes."""
 import os
 import sys
+import time
 
 import xvfb
 from xvfb import check, wait_for
@@ -30,14 +31,13 @@ def test_zoom_and_enlarged_view(d):
     opened = s.wait("enlarged view open ")
     path = opened.split(" ", 3)[3]
     check(os.path.exists(path), "the enlarged-view file exists while the view is open")
-    s.wait("enlarged view loaded")
-    view = s.win  # the view lies over the library screen, at its corner
+    s.wait("enlarged view loaded")  # the view lies over the library screen, at its corner
     for point in (common.VIEW_ZOOM_OUT, common.VIEW_ZOOM_OUT, common.VIEW_ZOOM_NORMAL, common.VIEW_ZOOM_IN):
         n = len(zooms(s, "view zoom "))
-        d.click(view, *point)
+        s.click(point)
         s.wait_count("view zoom ", n + 1)
     check(zooms(s, "view zoom ") == ["110 ok", "120 ok", "100 ok", "90 ok"], f"view zoom: {zooms(s, 'view zoom ')}")
-    d.screenshot(os.path.join(d.tmp, "enlarged.png"))
+    d.screenshot(os.path.join(os.environ.get("KESTORIN_SHOTS", d.tmp), "fulltext_enlarged_view.png"))
     d.key("Escape")
     s.wait("enlarged view closed")
     wait_for(lambda: not os.path.exists(path), 10, what="the enlarged-view file deleted")
@@ -66,8 +66,8 @@ def test_move_to_notes(d):
     check("کتاب نخست" in first and "سطر 120" in first, "the whole page text was moved")
     # A selection: double-click a word of the page's title.
     x, y, w, h = common.BROWSER
-    s.click((x + w // 2, y + 22))
-    d.click(s.win, x + w // 2, y + 22, double=True)
+    d.click(s.win, x + w // 2 + 22, y + 22, double=True)   # the title's first word
+    s.last_point = None
     s.click(common.SAVE)
     second = s.wait_count("notes ", 2)[len("notes "):]
     check(second.startswith(first), "the notes grow")
@@ -81,9 +81,10 @@ def test_move_to_notes(d):
 
 def main():
     for test in (test_zoom_and_enlarged_view, test_move_to_notes):
+        t0 = time.monotonic()
         with xvfb.Display() as d:
             test(d)
-        print(test.__name__, "ok")
+        print(test.__name__, "ok", "%.1fs" % (time.monotonic() - t0))
 
 
 if __name__ == "__main__":
