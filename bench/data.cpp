@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/cp1256.h"
-#include "table/books.h"
+#include "table/content_table.h"
 #include "table/vfp_writer.h"
 
 namespace bench {

@@ -33,9 +33,10 @@ public:
 // (it is dropped, as the loop does not serve the screens).
 class EscapeBinding : public QObject {
 public:
-    bool eventFilter(QObject* o, QEvent* e) override {
+    bool eventFilter(QObject*, QEvent* e) override {
         if (!active) return false;
-        if (QApplication::activeModalWidget() || (notice_window() && o == notice_window())) return false;
+        // Modal boxes and a waiting notice of the error handler take their input.
+        if (QApplication::activeModalWidget() || notice_waiting()) return false;
         switch (e->type()) {
             case QEvent::KeyPress:
                 if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) kcore::run_esc();

@@ -143,6 +143,26 @@ TEST_F(HooksTest, EscapeDuringALongLoopRaisesItsFlag) {
     EXPECT_EQ(kreader::notice_window(), nullptr);
 }
 
+TEST(Hooks, BlockingNoticeInsideALongLoopGetsItsKey) {
+    // The notice window exists before the Escape binding: the binding's
+    // filter then sees the keys first and must leave them to the notice.
+    kreader::notice("first", false);
+    kreader::notice_window()->hide();
+    const kcore::ui::Hooks old = kcore::ui::hooks();
+    kreader::install_hooks();
+    QWidget screen;
+    screen.show();
+    {
+        kcore::Cancel addam;
+        QTimer::singleShot(50, [&] { press(&screen, Qt::Key_A); });
+        kreader::notice("index", true);  // returns only when the key reaches it
+        EXPECT_EQ(kreader::notice_window(), nullptr);
+        EXPECT_FALSE(addam.check());
+    }
+    kcore::ui::install(old);
+    kcore::install_trap_platform(nullptr);
+}
+
 TEST_F(HooksTest, GuardAsksThroughTheSystemBox) {
     // Disk full, answered Yes: the statement's effect is lost, the routine goes on.
     when_shown<QMessageBox>([](QMessageBox* b) { b->button(QMessageBox::Yes)->click(); });

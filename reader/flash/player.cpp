@@ -76,8 +76,10 @@ constexpr char kPage[] = R"HTML(<!DOCTYPE html>
     document.getElementById('stage').replaceWith(player);
     player.id = 'stage';
     player.onFSCommand = function (command, args) { kestorinSend('fscommand', command, args); return true; };
-    player.addEventListener('loadedmetadata', function () { kestorinSend('ready', '', ''); });
-    player.addEventListener('loadeddata', function () { kestorinSend('ready', '', ''); });
+    let ready = false;
+    player.addEventListener('loadedmetadata', function () {
+      if (!ready) { ready = true; kestorinSend('ready', '', ''); }
+    });
     const loaded = player.ruffle ? player.ruffle().load(MOVIE_OPTIONS) : player.load(MOVIE_OPTIONS);
     Promise.resolve(loaded).catch(function (e) { kestorinSend('failed', e && e.message ? e.message : e, ''); });
     player.focus();

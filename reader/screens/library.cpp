@@ -390,8 +390,12 @@ void main_lib::build_tree() {
         bar_->hide();
     }
     building_ = false;
+    // The tree makes a node current by itself when filled or focused: that
+    // is no click.
+    programmatic_select_ = true;
     fill_tree_widget(1);
     tree_->setFocus();
+    programmatic_select_ = false;
     trace("library built " + std::to_string(contents_->size()) + " nodes, " +
           std::to_string(contents_->failures().size()) + " failed");
     if (int chosen = contents_->chosen()) {

@@ -47,6 +47,7 @@ MainForm::MainForm(MainWindow* main_window)
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QString::fromUtf8("صفحه اصلي"));
     resize(kFormWidth, kFormHeight);
+    setFocusPolicy(Qt::StrongFocus);
     // Escape ends the program, also while the movie has the keyboard focus.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
@@ -132,6 +133,7 @@ void MainForm::init() {
     window_->raise();
     window_->activateWindow();
     if (flash_) flash_->setFocus();
+    else setFocus();
 }
 
 void MainForm::play() {

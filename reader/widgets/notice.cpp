@@ -57,6 +57,8 @@ public:
         hide();
     }
 
+    bool waiting() const { return waiting_ != nullptr; }
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         switch (e->type()) {
@@ -91,6 +93,8 @@ void notice(std::string_view text, bool wait) {
     if (!window()) window() = new NoticeWindow;
     window()->present(QString::fromStdString(kcore::cp1256_to_utf8(text)), wait);
 }
+
+bool notice_waiting() { return window() && window()->waiting(); }
 
 QWidget* notice_window() { return window() && window()->isVisible() ? window().data() : nullptr; }
 

@@ -13,7 +13,9 @@ namespace kreader {
 
 void notice(std::string_view text, bool wait = false);
 
-// The notice window while one shows, else null (for tests).
+// The notice window while one shows, else null.
 QWidget* notice_window();
+// Whether a blocking notice is waiting for its key or click.
+bool notice_waiting();
 
 }  // namespace kreader

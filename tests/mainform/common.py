@@ -70,7 +70,12 @@ class Reader:
         self.wait("menu ready", timeout)
         if any(l.startswith("splash shown") for l in self.trace()):
             self.wait("splash closed", timeout)
-        return self.main_window(timeout)
+        win = self.main_window(timeout)
+        # The movie has painted: book 1's brown face is on the screen.
+        x, y, _, _ = self.d.geometry(win)
+        bx, by = book_button(1)
+        wait_pixel(self.d, x + bx - 100, y + by, lambda c: c[0] > c[2] + 40, timeout, what="the menu picture")
+        return win
 
     def click(self, win, xy):
         self.d.click(win, *xy)

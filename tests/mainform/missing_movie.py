@@ -16,4 +16,34 @@ with xvfb.Display() as d:
     t = r.trace()
     check(not any(l.startswith("splash") for l in t), f"the splash was shown: {t}")
     check("menu ready" not in t, f"the menu played: {t}")
+
+
+# No player on the machine (Ruffle's files missing beside the program): the
+# failed creation goes to the error handler, which logs it; with DLL/flash.ocx
+# present the registration step runs; the start goes on without a movie.
+import shutil
+with xvfb.Display() as d:
+    bindir = os.path.join(d.tmp, "bin")
+    os.makedirs(bindir)
+    exe = os.path.join(bindir, "Kestorin")
+    shutil.copy2(os.path.join(xvfb.build_dir(), "bin", "Kestorin"), exe)
+
+    def prep(cab):
+        os.makedirs(os.path.join(cab, "DLL"), exist_ok=True)
+        open(os.path.join(cab, "DLL", "flash.ocx"), "wb").close()
+    import common
+    common.reader = lambda: exe
+    r = Reader(d, prepare=prep)
+    r.wait("register DLL\\flash.ocx")
+    r.wait("splash shown")
+    win = wait_for(lambda: r.main_window(), 40, what="the main window")
+    log = os.path.join(r.cab, "FONT", "ERROR.MSG")
+    wait_for(lambda: os.path.exists(log), 20, what="the error log")
+    with open(log, "rb") as f:
+        lines = f.read().decode("cp1256").splitlines()
+    check(lines and all("1098" in l for l in lines), f"error log: {lines}")
+    check("menu ready" not in r.trace(), f"{r.trace()}")
+    d.key("Escape", win=win)
+    check(r.exit_code() == 0, "Escape did not end the program without a player")
+
 print("ok")

@@ -11,13 +11,23 @@ with xvfb.Display() as d:
     shot = d.screenshot(os.path.join(d.tmp, "menu.png"))
     x, y, _, _ = d.geometry(win)
     # The movie draws the book buttons (brown faces) where the hot spots lie.
-    bx, by = book_button(5)
+    bx, by = book_button(18)
     wait_pixel(d, x + bx - 100, y + by, lambda c: c[0] > c[2] + 40, what="a book button's face")
-    r.click(win, book_button(5))
-    r.wait("fscommand fscommand menu5")
+    # The caption: title.txt (windows-1256) without its surrounding blanks.
+    with open(os.path.join(r.cab, "title.txt"), "rb") as f:
+        title = f.read().decode("cp1256").strip(" ")
+    name = d.xdo("getwindowname", win).rstrip("\n")
+    check(name == title, f"caption {name!r}, want {title!r}")
+    # The about-the-publisher button (the help viewer opens and closes again
+    # with Escape), then a book: the library screen then covers the menu.
+    r.click(win, bar_button("menu19"))
+    r.wait("fscommand fscommand menu19")
+    r.wait("help publisher.htm")
+    d.key("Escape", win=win)
+    r.wait("help closed")
     r.click(win, book_button(18))
     r.wait("fscommand fscommand menu18")
-    r.click(win, bar_button("exit"))
-    r.wait("fscommand fscommand exit")
-    check(r.exit_code() == 0, "the reader did not end cleanly on exit")
+    r.wait("open_library menu18")
+    r.proc.terminate()
+    check(r.exit_code() == 0, "the reader did not end cleanly")
 print("ok")

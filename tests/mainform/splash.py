@@ -54,4 +54,13 @@ with xvfb.Display() as d:
     d.key("Return", win=win)
     r.wait("splash closed key")
     r.menu()
+# Escape closes the splash only: the program goes on to the menu.
+with xvfb.Display() as d:
+    r = Reader(d, prepare=lambda cab: write(cab, "timer.txt", "60000"))
+    r.wait("splash shown")
+    win, _ = splash_window(d, r)
+    d.key("Escape", win=win)
+    r.wait("splash closed key")
+    r.menu()
+    check(r.proc.poll() is None and "exit" not in r.trace(), f"Escape on the splash ended the program: {r.trace()}")
 print("ok")

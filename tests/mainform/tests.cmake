@@ -4,3 +4,5 @@ kestorin_script_test(mainform_exit_and_escape mainform/exit_and_escape.py LABELS
 kestorin_script_test(mainform_missing_movie mainform/missing_movie.py LABELS gui)
 kestorin_script_test(mainform_splash mainform/splash.py LABELS gui)
 kestorin_script_test(mainform_help_viewer mainform/help_viewer.py LABELS gui)
+kestorin_script_test(mainform_display_question mainform/display_question.py LABELS gui)
+kestorin_script_test(mainform_session_end mainform/session_end.py LABELS gui)

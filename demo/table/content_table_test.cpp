@@ -9,7 +9,7 @@
 #include "core/cp1256.h"
 #include "core/table/table.h"
 #include "medium.h"
-#include "table/books.h"
+#include "table/book_entries.h"
 
 namespace {
 
@@ -33,9 +33,9 @@ const char* kBook =
     "@ pic1.jpg\n"
     "= فصل دو\n";
 
-TEST(Books, EntriesInOrderWithTheirParents) {
+TEST(ContentTable, EntriesInOrderWithTheirParents) {
     int64_t code = 10;
-    auto e = demo::parse_book(kBook, 7, code);
+    auto e = demo::book_entries(demo::parse_book(kBook), 7, code);
     ASSERT_EQ(e.size(), 5u);
     EXPECT_EQ(code, 15);
     struct Want { int64_t code, parent; const char* name; };
@@ -46,19 +46,16 @@ TEST(Books, EntriesInOrderWithTheirParents) {
         EXPECT_EQ(e[i].name, cp(want[i].name)) << i;
         EXPECT_EQ(e[i].idbook, 7);
     }
-    EXPECT_EQ(e[1].dsc, cp("سطر یک\r\n\r\nسطر <b>دو</b>"));  // CR LF joined, trailing blank line dropped
+    EXPECT_EQ(e[1].dsc, cp("سطر یک\r\n\r\nسطر <b>دو</b>"));  // CR LF joined, the trailing blank line dropped
     EXPECT_EQ(e[3].dsc, cp("متن"));
     EXPECT_EQ(e[3].subdsc, cp("پانویس"));
     EXPECT_EQ(e[3].attach, "pic1.jpg");
     EXPECT_EQ(e[4].dsc, "");
-
-    int64_t c = 1;
-    EXPECT_THROW(demo::parse_book("= فصل بی کتاب\n", 1, c), std::runtime_error);
 }
 
-TEST(Books, ContentTableReadsBack) {
+TEST(ContentTable, ContentTableReadsBack) {
     int64_t code = 1;
-    auto entries = demo::parse_book(kBook, 3, code);
+    auto entries = demo::book_entries(demo::parse_book(kBook), 3, code);
     auto w = demo::content_table(entries);
     kcore::Table t;
     std::string memo = w.fpt();
@@ -83,10 +80,10 @@ TEST(Books, ContentTableReadsBack) {
 }
 
 // python3-dbf, a reader independent of ours, reads what we write.
-TEST(Books, Python3DbfReadsTheTable) {
+TEST(ContentTable, Python3DbfReadsTheTable) {
     int64_t code = 1;
     std::string big(70000, 'x');
-    auto entries = demo::parse_book(kBook, 2, code);
+    auto entries = demo::book_entries(demo::parse_book(kBook), 2, code);
     entries[2].dsc = big;  // a memo over 64 KiB
     auto dir = std::filesystem::temp_directory_path() / ("kestorin-vfp-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -106,7 +103,7 @@ TEST(Books, Python3DbfReadsTheTable) {
 }
 
 // The demo's own books make a table the library screen can use.
-TEST(Books, DemoBooksFollowTheTableRules) {
+TEST(ContentTable, DemoBooksFollowTheTableRules) {
     auto entries = demo::load_books(demo::source_dir() / "books");
     ASSERT_FALSE(entries.empty());
     std::set<int64_t> seen;

@@ -1,0 +1,64 @@
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <set>
+
+#include "medium.h"
+#include "swf.h"
+
+namespace {
+
+std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_asset(const char* name, const demo::Medium& m) {
+    for (const auto& a : demo::assets())
+        if (a.name == name) return a.write(m);
+    FAIL() << "no asset " << name;
+}
+
+}  // namespace
+
+// The menu movie carries exactly the commands of the main form's table.
+TEST(DemoMainMenu, MovieButtonsSendTheMenuCommands) {
+    int argc = 1;
+    char arg0[] = "demo_tests";
+    char* argv[] = {arg0};
+    QGuiApplication app(argc, argv);
+    QTemporaryDir dir;
+    demo::Medium m(dir.path().toStdString(), {});
+    for (const char* a : {"main_menu", "splash_picture", "main_window_files", "help_pages"}) write_asset(a, m);
+
+    const auto p = demo::swf::parse(slurp(m.root() / "CAB/main.swf"));
+    ASSERT_TRUE(p.ok);
+    EXPECT_EQ(p.stage_width, 1024);
+    EXPECT_EQ(p.stage_height, 768);
+    std::set<std::string> got(p.get_urls.begin(), p.get_urls.end()), want;
+    for (int n = 1; n <= 18; ++n) want.insert("FSCommand:fscommand|menu" + std::to_string(n));
+    for (const char* a : {"menu19", "menu20", "setting", "mini", "exit"}) want.insert(std::string("FSCommand:fscommand|") + a);
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(p.get_urls.size(), 23u);
+
+    // The splash: corner pixel is the colour key and transparent; the card is opaque.
+    QImage splash(QString::fromStdString((m.root() / "CAB/splash.gif").string()));
+    ASSERT_FALSE(splash.isNull());
+    EXPECT_EQ(qAlpha(splash.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(splash.pixel(splash.width() / 2, splash.height() / 2)), 255);
+
+    // Persian texts are windows-1256 through and through (no '?' for a missing character).
+    for (const char* f : {"CAB/title.txt", "CAB/help/index.htm", "CAB/help/aboutSoftware.htm",
+                          "CAB/help/publisher.htm", "CAB/help/help1.htm"}) {
+        const std::string text = slurp(m.root() / f);
+        EXPECT_FALSE(text.empty()) << f;
+        EXPECT_EQ(text.find('?'), std::string::npos) << f;
+    }
+    const std::string title = slurp(m.root() / "CAB/title.txt");
+    EXPECT_EQ(title.front(), ' ');
+    EXPECT_EQ(title.back(), ' ');
+}

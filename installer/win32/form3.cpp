@@ -1,0 +1,158 @@
+// Install-path screen: path, program group, the way to the folder chooser,
+// the start of the install sequence and, after it, the exit.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <exception>
+
+#include "app.h"
+#include "core/chooser.h"
+#include "core/product.h"
+#include "core/texts.h"
+#include "forms.h"
+#include "ids.h"
+
+namespace setup {
+
+TForm3::TForm3() : Screen(819, 704, icore::kCaptionInstallPath) {}
+
+void TForm3::OnCreate() {
+    SetProductConstants(*this);
+    LoadPicture(image1_, L"path.gif");
+    LoadPicture(image_toz_, L"finish.gif");
+    LoadPicture(image_toz2_, L"finish2.gif");
+
+    HFONT font = ScreenFont(L"Tahoma", 13);
+    const UINT line = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
+    char windows[MAX_PATH + 1] = {};
+    GetWindowsDirectoryA(windows, MAX_PATH);
+    const std::string drive = windows[0] ? std::string(1, windows[0]) : std::string("C");
+    path_ = AddLabel(id::kForm3Path, Rect(295, 333, 306, 28), font, line, TextKind::Ansi,
+                     drive + ":\\" + product_folder_);
+    change_ = AddHotArea(id::kForm3Change, Rect(305, 381, 128, 26), [this] { changeClick(); }, icore::kHintChange);
+    group_ = AddLabel(id::kForm3Group, Rect(296, 449, 304, 29), font, line, TextKind::Ansi,
+                      std::string(icore::kProgramGroup));
+    next_ = AddHotArea(id::kForm3Next, Rect(466, 536, 82, 29), [this] { NextClick(); }, icore::kHintNext);
+    cancel_ = AddHotArea(id::kForm3Cancel, Rect(361, 537, 83, 29), [this] { cancelClick(); });
+    ok_exit_ = AddHotArea(id::kForm3OkExit, Rect(220, 595, 84, 30), [this] { OkExitClick(); });
+
+    // Progress controls, shown by the install sequence.
+    wait_ = AddLabel(id::kForm3Wait, Rect(180, 582, 460, 20), font, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_RTLREADING,
+                     TextKind::Persian, icore::kWaitText);
+    gauge_ = CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | PBS_SMOOTH, 220, 606, 380, 18, hwnd_,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id::kForm3Gauge1)),
+                             GetModuleHandleW(nullptr), nullptr);
+    file_name_ = AddLabel(id::kForm3FileNameLabel, Rect(180, 628, 460, 20), font,
+                          DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_PATH_ELLIPSIS, TextKind::Ansi);
+    Screen::SetVisible(ok_exit_, false);
+    Screen::SetVisible(wait_, false);
+}
+
+HWND TForm3::Control(Form3Control c) const {
+    switch (c) {
+    case Form3Control::Next: return next_;
+    case Form3Control::cancel: return cancel_;
+    case Form3Control::change: return change_;
+    case Form3Control::OkExit: return ok_exit_;
+    case Form3Control::path: return path_;
+    case Form3Control::Group: return group_;
+    case Form3Control::wait: return wait_;
+    case Form3Control::Gauge1: return gauge_;
+    case Form3Control::FileNameLabel: return file_name_;
+    default: return nullptr;
+    }
+}
+
+const Picture* TForm3::CurrentPicture() const {
+    if (toz_shown_) return &image_toz_;
+    if (toz2_shown_) return &image_toz2_;
+    if (image1_shown_) return &image1_;
+    return nullptr;
+}
+
+std::string TForm3::PathText() const { return LabelText(path_); }
+
+void TForm3::SetPath(const std::string& text) { SetLabel(path_, text); }
+
+bool TForm3::Visible(Form3Control c) const {
+    switch (c) {
+    case Form3Control::Image1: return image1_shown_;
+    case Form3Control::ImageToz: return toz_shown_;
+    case Form3Control::ImageToz2: return toz2_shown_;
+    default: return (GetWindowLongW(Control(c), GWL_STYLE) & WS_VISIBLE) != 0;
+    }
+}
+
+void TForm3::SetVisible(Form3Control c, bool shown) {
+    bool* picture = c == Form3Control::Image1      ? &image1_shown_
+                    : c == Form3Control::ImageToz  ? &toz_shown_
+                    : c == Form3Control::ImageToz2 ? &toz2_shown_
+                                                   : nullptr;
+    if (picture) {
+        if (*picture == shown) return;
+        *picture = shown;
+        InvalidateRect(hwnd_, nullptr, FALSE);
+        // The labels draw the picture behind their text.
+        for (HWND h = GetWindow(hwnd_, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) InvalidateRect(h, nullptr, FALSE);
+        UpdateWindow(hwnd_);
+        return;
+    }
+    Screen::SetVisible(Control(c), shown);
+    UpdateWindow(hwnd_);
+}
+
+void TForm3::SetGaugeMax(std::int32_t max) {
+    SendMessageW(gauge_, PBM_SETRANGE32, 0, max);
+    UpdateWindow(gauge_);
+}
+
+void TForm3::SetGaugePosition(std::int32_t position) {
+    SendMessageW(gauge_, PBM_SETPOS, static_cast<WPARAM>(position), 0);
+    UpdateWindow(gauge_);
+}
+
+void TForm3::SetFileNameLabel(const std::string& text) { SetLabel(file_name_, text); }
+
+void TForm3::ShowFinishPicture(Form3Control picture) {
+    // Both finish pictures are drawn at the form's left edge in Image1's size.
+    SetVisible(picture, true);
+}
+
+void TForm3::changeClick() {
+    const std::string folder = icore::ChooserStartFolder(PathText(), product_folder_, [](const std::string& f) {
+        const DWORD a = GetFileAttributesA(f.c_str());
+        return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+    });
+    Form4->SetFolder(folder);
+    Form4->ShowModal();
+}
+
+void TForm3::cancelClick() {
+    Form1->Show();
+    Hide();
+}
+
+void TForm3::NextClick() {
+    if (sequence_started_) return;
+    sequence_started_ = true;
+    try {
+        RunInstallSequence(*this);
+    } catch (const std::exception& e) {
+        ShowErrorBox(hwnd_, e.what());
+    }
+}
+
+void TForm3::OkExitClick() { EndInstaller(); }
+
+void TForm3::OnKey(wchar_t key) {
+    if (key == 0x1B) {
+        AskToLeave();
+    } else if (key == L'\r') {
+        if (Visible(Form3Control::Next)) NextClick();
+        else if (Visible(Form3Control::OkExit)) OkExitClick();
+    }
+}
+
+void TForm3::OnClose() { AskToLeave(); }
+
+}  // namespace setup

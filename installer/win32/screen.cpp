@@ -1,0 +1,267 @@
+#include "screen.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <exception>
+#include <vector>
+
+#include "app.h"
+
+namespace setup {
+
+namespace {
+
+// An event handler's failure goes to the default error box; the screen
+// stays as the handler left it.
+template <class F>
+void Guarded(HWND owner, F&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ShowErrorBox(owner, e.what());
+    }
+}
+
+constexpr wchar_t kClassName[] = L"KestorinSetupForm";
+std::vector<Screen*>& AllScreens() {
+    static std::vector<Screen*> screens;
+    return screens;
+}
+
+std::wstring ToWide(const std::string& text, TextKind kind) {
+    if (kind == TextKind::Persian) return Wide(text);
+    if (text.empty()) return {};
+    int n = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring w(static_cast<size_t>(n), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), w.data(), n);
+    return w;
+}
+
+void RegisterFormClass() {
+    static bool done = false;
+    if (done) return;
+    WNDCLASSW wc{};
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = nullptr;
+    wc.lpszClassName = kClassName;
+    RegisterClassW(&wc);
+    done = true;
+}
+
+}  // namespace
+
+HFONT ScreenFont(const wchar_t* face, int pixels) {
+    return CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ARABIC_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
+}
+
+Screen::Screen(int width, int height, std::string caption_cp1256)
+    : width_(width), height_(height), caption_(std::move(caption_cp1256)) {}
+
+void Screen::Create(HWND owner) {
+    RegisterFormClass();
+    const int x = (GetSystemMetrics(SM_CXSCREEN) - width_) / 2;
+    const int y = (GetSystemMetrics(SM_CYSCREEN) - height_) / 2;
+    hwnd_ = CreateWindowExW(WS_EX_LAYERED | WS_EX_RTLREADING, kClassName, Wide(caption_).c_str(),
+                            WS_POPUP | WS_SYSMENU | WS_CLIPCHILDREN, x, y, width_, height_, owner, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Screen::Proc));
+    SetLayeredWindowAttributes(hwnd_, kFormColour, 0, LWA_COLORKEY);
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    AllScreens().push_back(this);
+    OnCreate();
+}
+
+void Screen::Show() {
+    ShowWindow(hwnd_, SW_SHOW);
+    SetForegroundWindow(hwnd_);
+    SetFocus(hwnd_);
+    OnShow();
+}
+
+void Screen::Hide() { ShowWindow(hwnd_, SW_HIDE); }
+
+void Screen::ShowModal() {
+    std::vector<HWND> disabled;
+    for (Screen* s : AllScreens())
+        if (s != this && IsWindowEnabled(s->hwnd_)) {
+            EnableWindow(s->hwnd_, FALSE);
+            disabled.push_back(s->hwnd_);
+        }
+    HWND previous = GetActiveWindow();
+    modal_ = true;
+    Show();
+    MSG m;
+    while (modal_) {
+        const BOOL got = GetMessageW(&m, nullptr, 0, 0);
+        if (got <= 0) {
+            if (got == 0) PostQuitMessage(static_cast<int>(m.wParam));
+            break;
+        }
+        TranslateMessage(&m);
+        DispatchMessageW(&m);
+    }
+    modal_ = false;
+    for (HWND h : disabled) EnableWindow(h, TRUE);
+    Hide();
+    if (previous && IsWindowVisible(previous)) {
+        SetForegroundWindow(previous);
+        SetFocus(previous);
+    }
+}
+
+void Screen::EndModal() {
+    modal_ = false;
+    PostMessageW(hwnd_, WM_NULL, 0, 0);
+}
+
+void Screen::LoadPicture(Picture& picture, const wchar_t* file) {
+    const std::wstring path = PictureFolder() + file;
+    if (picture.Load(path)) return;
+    static bool reported = false;
+    if (!reported) {
+        reported = true;
+        MessageBoxW(nullptr, (L"Cannot read the screen picture " + path).c_str(), Wide(caption_).c_str(),
+                    MB_OK | MB_ICONERROR);
+    }
+}
+
+HWND Screen::AddHotArea(int id, RECT r, std::function<void()> click, const char* hint,
+                        std::function<void()> double_click) {
+    HWND h = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_OWNERDRAW, r.left, r.top,
+                             r.right - r.left, r.bottom - r.top, hwnd_,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    hot_areas_[h] = HotArea{std::move(click), std::move(double_click)};
+    if (hint && tooltip_) {
+        std::wstring text = Wide(hint);
+        TTTOOLINFOW ti{};
+        ti.cbSize = TTTOOLINFOW_V2_SIZE;
+        ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS | TTF_RTLREADING;
+        ti.hwnd = hwnd_;
+        ti.uId = reinterpret_cast<UINT_PTR>(h);
+        ti.lpszText = text.data();
+        SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+    }
+    return h;
+}
+
+HWND Screen::AddLabel(int id, RECT r, HFONT font, UINT format, TextKind kind, const std::string& text) {
+    HWND h = CreateWindowExW(0, L"STATIC", ToWide(text, kind).c_str(), WS_CHILD | WS_VISIBLE | SS_OWNERDRAW,
+                             r.left, r.top, r.right - r.left, r.bottom - r.top, hwnd_,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    labels_[h] = Label{font, format, kind, text};
+    return h;
+}
+
+void Screen::SetLabel(HWND label, const std::string& text) {
+    auto it = labels_.find(label);
+    if (it == labels_.end()) return;
+    it->second.text = text;
+    SetWindowTextW(label, ToWide(text, it->second.kind).c_str());
+    InvalidateRect(label, nullptr, FALSE);
+    UpdateWindow(label);
+}
+
+std::string Screen::LabelText(HWND label) const {
+    auto it = labels_.find(label);
+    return it == labels_.end() ? std::string() : it->second.text;
+}
+
+void Screen::SetVisible(HWND control, bool shown) {
+    const bool has = (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (has != shown) ShowWindow(control, shown ? SW_SHOWNA : SW_HIDE);
+}
+
+void Screen::DrawBackground(HDC dc, HWND child, const RECT& rc) const {
+    RECT in_form = rc;
+    MapWindowPoints(child, hwnd_, reinterpret_cast<POINT*>(&in_form), 2);
+    HBRUSH silver = CreateSolidBrush(kFormColour);
+    FillRect(dc, &rc, silver);
+    DeleteObject(silver);
+    if (const Picture* p = CurrentPicture()) p->Draw(dc, rc.left, rc.top, in_form);
+}
+
+bool Screen::OnMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+
+LRESULT CALLBACK Screen::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* self = reinterpret_cast<Screen*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
+    return self->Handle(msg, wp, lp);
+}
+
+LRESULT Screen::Handle(UINT msg, WPARAM wp, LPARAM lp) {
+    LRESULT result = 0;
+    if (OnMessage(msg, wp, lp, result)) return result;
+    switch (msg) {
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd_, &ps);
+        RECT all{0, 0, width_, height_};
+        HBRUSH silver = CreateSolidBrush(kFormColour);
+        FillRect(dc, &all, silver);
+        DeleteObject(silver);
+        if (const Picture* p = CurrentPicture()) {
+            RECT src{0, 0, p->Width(), p->Height()};
+            p->Draw(dc, 0, 0, src);
+        }
+        EndPaint(hwnd_, &ps);
+        return 0;
+    }
+    case WM_DRAWITEM: {
+        auto* di = reinterpret_cast<DRAWITEMSTRUCT*>(lp);
+        if (di->CtlType != ODT_STATIC) break;
+        DrawBackground(di->hDC, di->hwndItem, di->rcItem);
+        auto it = labels_.find(di->hwndItem);
+        if (it != labels_.end()) {
+            const Label& l = it->second;
+            std::wstring text = ToWide(l.text, l.kind);
+            HGDIOBJ old = SelectObject(di->hDC, l.font);
+            SetBkMode(di->hDC, TRANSPARENT);
+            SetTextColor(di->hDC, RGB(0, 0, 0));
+            RECT rc = di->rcItem;
+            DrawTextW(di->hDC, text.c_str(), static_cast<int>(text.size()), &rc, l.format | DT_NOPREFIX);
+            SelectObject(di->hDC, old);
+        }
+        return TRUE;
+    }
+    case WM_SETCURSOR:
+        if (hot_areas_.count(reinterpret_cast<HWND>(wp))) {
+            SetCursor(LoadCursor(nullptr, IDC_HAND));
+            return TRUE;
+        }
+        break;
+    case WM_COMMAND: {
+        auto it = hot_areas_.find(reinterpret_cast<HWND>(lp));
+        if (it == hot_areas_.end()) break;
+        if (!IsWindowVisible(it->first)) return 0;
+        const int code = HIWORD(wp);
+        if (code == STN_CLICKED && it->second.click) Guarded(hwnd_, it->second.click);
+        if (code == STN_DBLCLK && it->second.double_click) Guarded(hwnd_, it->second.double_click);
+        return 0;
+    }
+    case WM_CHAR:
+        Guarded(hwnd_, [&] { OnKey(static_cast<wchar_t>(wp)); });
+        return 0;
+    case WM_CLOSE:
+        Guarded(hwnd_, [&] { OnClose(); });
+        return 0;
+    case WM_SYSCOMMAND:
+        if ((wp & 0xFFF0) == SC_CLOSE) {
+            Guarded(hwnd_, [&] { OnClose(); });
+            return 0;
+        }
+        break;
+    }
+    return DefWindowProcW(hwnd_, msg, wp, lp);
+}
+
+}  // namespace setup
