@@ -38,10 +38,10 @@ ContentsTree build(std::initializer_list<Rec> recs, const char* booklink = "menu
 TEST(ContentsTree, BuildsInRecordOrderWithTagsAndParents) {
     auto t = build({{1, 0, "  Book one  ", 1}, {2, 1, "Chapter", 1}, {3, 2, "Page", 1}, {10, 0, "Book two", 2}});
     ASSERT_EQ(t.size(), 4);
-    EXPECT_EQ(t.node(1).text, "Book one");
+    EXPECT_EQ(t.text(1), "Book one");
     EXPECT_TRUE(t.node(1).book());
     EXPECT_EQ(t.node(3).parent, 2);
-    EXPECT_EQ(t.node(3).key, "000003_");
+    EXPECT_EQ(t.key(3), "000003_");
     EXPECT_EQ(t.node(4).record, 4u);
     EXPECT_EQ(t.find("000010_"), 4);
     EXPECT_TRUE(t.failures().empty());

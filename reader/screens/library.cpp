@@ -375,25 +375,20 @@ void main_lib::build_tree() {
         bar_->setRange(0, static_cast<int>(std::min<std::uint32_t>(count, INT32_MAX)));
         bar_->setValue(0);
         bar_->show();
-        for (std::uint32_t rec = 1; rec <= count; ++rec) {
+        kcore::ContentsPass pass;
+        pass.failed = [](const kcore::FailedAddition& why) { libsupport::log_failed_addition(kRoutine, __LINE__, why); };
+        pass.after_record = [&](std::uint32_t rec) {
             bar_->setValue(static_cast<int>(rec));
-            kcore::Record r = table_->record(rec);
-            kcore::ContentFields f{static_cast<double>(r.code()), static_cast<double>(r.parent()), r.name(),
-                                   static_cast<double>(r.idbook())};
-            if (contents_->add(rec, f) == 0) {
-                const kcore::FailedAddition& why = contents_->failures().back();
-                libsupport::log_failed_addition(kRoutine, __LINE__, why);
-            }
-            current_record_ = rec + 1;
-            if (addam.check(rec)) break;
-        }
+            return addam.check(rec);
+        };
+        current_record_ = kcore::build_contents(*contents_, *table_, pass);
         bar_->hide();
     }
     building_ = false;
     // The tree makes a node current by itself when filled or focused: that
     // is no click.
     programmatic_select_ = true;
-    fill_tree_widget(1);
+    fill_tree_widget();
     tree_->setFocus();
     programmatic_select_ = false;
     trace("library built " + std::to_string(contents_->size()) + " nodes, " +
@@ -405,23 +400,25 @@ void main_lib::build_tree() {
     Q_EMIT contents_built();
 }
 
-void main_lib::fill_tree_widget(int from_node) {
-    const QIcon book = node_icon(true), entry = node_icon(false);
+void main_lib::fill_tree_widget() { fill_tree(tree_, *contents_, node_icon(true), node_icon(false), nodes_); }
+
+void main_lib::fill_tree(QTreeWidget* tree, const kcore::ContentsTree& model, const QIcon& book, const QIcon& entry,
+                         std::vector<QTreeWidgetItem*>& nodes) {
     QList<QTreeWidgetItem*> tops;
-    nodes_.reserve(static_cast<std::size_t>(contents_->size()));
-    for (int i = from_node; i <= contents_->size(); ++i) {
-        const kcore::ContentsNode& n = contents_->node(i);
+    nodes.clear();
+    nodes.reserve(static_cast<std::size_t>(model.size()));
+    for (const kcore::ContentsNode& n : model.nodes()) {
         auto* item = new QTreeWidgetItem;
-        item->setText(0, from_cp1256(n.text));
+        item->setText(0, from_cp1256(model.text(n)));
         item->setIcon(0, n.book() ? book : entry);
         set_node_tag(item, n.record);
         if (n.book())
             tops.push_back(item);
         else
-            nodes_[static_cast<std::size_t>(n.parent - 1)]->addChild(item);
-        nodes_.push_back(item);
+            nodes[static_cast<std::size_t>(n.parent - 1)]->addChild(item);
+        nodes.push_back(item);
     }
-    tree_->addTopLevelItems(tops);
+    tree->addTopLevelItems(tops);
 }
 
 // ---- page display
@@ -461,7 +458,7 @@ void main_lib::search() {
     };
     const std::string query = to_cp1256(search_var_->text());
     int hit = title_search_.search(
-        query, contents_->size(), [this](int i) -> std::string_view { return contents_->node(i).text; }, host);
+        query, contents_->size(), [this](int i) -> std::string_view { return contents_->text(i); }, host);
     if (hit) {
         select_and_show(tree_, nodes_[static_cast<std::size_t>(hit - 1)]);
         tree_->setFocus();

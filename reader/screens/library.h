@@ -113,6 +113,11 @@ public:
     static QString node_tag(const QTreeWidgetItem* item);
     static void set_node_tag(QTreeWidgetItem* item, std::uint32_t record);
 
+    // Fills `tree` with the model's nodes (node i at nodes[i - 1]), each with
+    // its text, picture pair and tag.
+    static void fill_tree(QTreeWidget* tree, const kcore::ContentsTree& model, const QIcon& book, const QIcon& entry,
+                          std::vector<QTreeWidgetItem*>& nodes);
+
     // The page display of a contents node (the contents tree's NodeClick).
     void show_entry(QTreeWidgetItem* item);
 
@@ -147,7 +152,7 @@ private:
     void set_up_controls();
     void set_up_browser();
     void build_tree();
-    void fill_tree_widget(int from_node);
+    void fill_tree_widget();
     QWidget* make_tool(const char* name, const QRect& area, QWidget* parent, const char* hover_picture,
                        const char* tooltip_cp1256);
 
