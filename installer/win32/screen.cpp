@@ -107,6 +107,10 @@ void Screen::Create(HWND owner) {
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
+    if (tooltip_) {
+        static HFONT hint_font = ScreenFont(L"Tahoma", 13);
+        SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(hint_font), FALSE);
+    }
     AllScreens().push_back(this);
     OnCreate();
 }
