@@ -44,6 +44,7 @@ notepad_lib::notepad_lib(QWidget* host) : QWidget(host), print_dialog_(open_prin
     edit1_->setObjectName(QStringLiteral("Edit1"));
     edit1_->setGeometry(layout::Edit1);
     edit1_->setLayoutDirection(Qt::RightToLeft);
+    edit1_->setFrameShape(QFrame::NoFrame);
     QTextOption option = edit1_->document()->defaultTextOption();
     option.setTextDirection(Qt::RightToLeft);
     option.setAlignment(Qt::AlignRight);
