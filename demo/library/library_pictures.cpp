@@ -7,6 +7,7 @@
 #include <string>
 
 #include "draw.h"
+#include "fulltext/search_page.h"
 #include "medium.h"
 #include "screens/library_layout.h"
 
@@ -137,9 +138,9 @@ DEMO_ASSET(library_pictures) {
         std::snprintf(name, sizeof name, "CAB/image/m%02d.jpg", n);
         m.write(name, demo::jpeg(screen_picture(top, bottom, "کتابخانه", subtitle.c_str()), 88));
     }
-    m.write("CAB/image/back_search.jpg",
-            demo::jpeg(screen_picture(QColor(60, 60, 90), QColor(20, 20, 40), "کتابخانه", "جستجو در متن کتاب‌ها"),
-                       88));
+    QImage search = screen_picture(QColor(60, 60, 90), QColor(20, 20, 40), "کتابخانه", "جستجو در متن کتاب‌ها");
+    demo::draw_search_page_captions(search);
+    m.write("CAB/image/back_search.jpg", demo::jpeg(search, 88));
     // Hover pictures: the button lit, at the label's own size.
     for (const Tool& t : kTools) {
         if (!t.hover) continue;

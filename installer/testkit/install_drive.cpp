@@ -5,6 +5,9 @@
 // default error box like setup.exe, and exits 0 when the sequence finished,
 // 3 when a failure stopped it.
 #include <windows.h>
+#include <objbase.h>
+#include <shlobj.h>
+#include <shobjidl.h>
 
 #include <cstdio>
 #include <cstring>
@@ -17,6 +20,22 @@
 #include "sequence.h"
 
 namespace {
+
+double Now() {
+    LARGE_INTEGER f, t;
+    QueryPerformanceFrequency(&f);
+    QueryPerformanceCounter(&t);
+    return static_cast<double>(t.QuadPart) / static_cast<double>(f.QuadPart);
+}
+
+// Loads what the shell-link step needs before the clock starts, as
+// setup.exe has it loaded by the time its screens are up.
+void WarmUpShell() {
+    IShellLinkA* link = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                   reinterpret_cast<void**>(&link))))
+        link->Release();
+}
 
 const char* Name(setup::Form3Control c) {
     using C = setup::Form3Control;
@@ -55,6 +74,7 @@ public:
         if (!quiet_) std::printf("%s %s\n", shown ? "show" : "hide", Name(c));
     }
     void SetGaugeMax(std::int32_t max) override {
+        gauge_shown_at_ = Now();
         if (!quiet_) std::printf("gauge max %ld\n", static_cast<long>(max));
     }
     void SetGaugePosition(std::int32_t pos) override { position_ = pos; }
@@ -63,10 +83,13 @@ public:
         if (!quiet_) std::printf("gauge %ld label %s\n", static_cast<long>(position_), text.c_str());
     }
     void ShowFinishPicture(setup::Form3Control picture) override {
+        finished_at_ = Now();
         shown_[picture] = true;
         if (!quiet_) std::printf("finish %s\n", Name(picture));
     }
     long files() const { return files_; }
+    double gauge_shown_at() const { return gauge_shown_at_; }
+    double finished_at() const { return finished_at_; }
 
 private:
     std::string path_;
@@ -75,6 +98,7 @@ private:
     std::map<setup::Form3Control, bool> shown_;
     std::int32_t position_ = 0;
     long files_ = 0;
+    double gauge_shown_at_ = 0, finished_at_ = 0;
 };
 
 }  // namespace
@@ -88,9 +112,8 @@ int main(int argc, char** argv) {
     const bool quiet = argc > 2 && std::strcmp(argv[2], "--quiet") == 0;
     HeadlessForm3 form(argv[1], quiet);
     setup::SetProductConstants(form);
-    LARGE_INTEGER f, t0, t1;
-    QueryPerformanceFrequency(&f);
-    QueryPerformanceCounter(&t0);
+    WarmUpShell();
+    const double t0 = Now();
     int rc = 0;
     try {
         setup::RunInstallSequence(form);
@@ -100,13 +123,15 @@ int main(int argc, char** argv) {
         setup::ShowErrorBox(nullptr, e.what());
         rc = 3;
     }
-    QueryPerformanceCounter(&t1);
+    const double t1 = Now();
     using C = setup::Form3Control;
     const char* state = form.Visible(C::OkExit)  ? "finished"
                         : form.Visible(C::Next) ? "choosing"
                                                 : "installing";
-    std::printf("state: %s\nfiles: %ld\nseconds: %.3f\n", state, form.files(),
-                static_cast<double>(t1.QuadPart - t0.QuadPart) / static_cast<double>(f.QuadPart));
+    std::printf("state: %s\nfiles: %ld\nseconds: %.3f\n", state, form.files(), t1 - t0);
+    // From the gauge's first showing to the finish picture: the copy and the
+    // steps after it.
+    if (form.finished_at() > 0) std::printf("copy_seconds: %.3f\n", form.finished_at() - form.gauge_shown_at());
     std::fflush(stdout);
     return rc;
 }

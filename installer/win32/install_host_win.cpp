@@ -86,8 +86,9 @@ private:
     IPersistFile* file_;
 };
 
-// The copy buffer: large reads keep the copy near the disk's speed.
-constexpr DWORD kCopyBuffer = 1u << 20;
+// The copy buffer: a file up to this size is copied with one read and one
+// write; larger ones in pieces of it.
+constexpr DWORD kCopyBuffer = 256u << 10;
 
 }  // namespace
 

@@ -54,9 +54,41 @@ void RegisterFormClass() {
 
 }  // namespace
 
-HFONT ScreenFont(const wchar_t* face, int pixels) {
+namespace {
+
+HFONT MakeFont(const wchar_t* face, int pixels) {
     return CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ARABIC_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
+}
+
+// Whether the system has the face itself rather than a stand-in for it.
+bool IsFace(HFONT font, const wchar_t* face) {
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    wchar_t got[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, got);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return lstrcmpiW(got, face) == 0;
+}
+
+}  // namespace
+
+// The screens' fonts must join Persian letters. Where the system lacks the
+// face and would put an unrelated stand-in in its place, a face known to
+// shape Arabic script is taken instead.
+HFONT ScreenFont(const wchar_t* face, int pixels) {
+    HFONT font = MakeFont(face, pixels);
+    if (IsFace(font, face)) return font;
+    for (const wchar_t* other : {L"DejaVu Sans", L"Noto Sans Arabic", L"Segoe UI"}) {
+        HFONT candidate = MakeFont(other, pixels);
+        if (IsFace(candidate, other)) {
+            DeleteObject(font);
+            return candidate;
+        }
+        DeleteObject(candidate);
+    }
+    return font;
 }
 
 Screen::Screen(int width, int height, std::string caption_cp1256)
@@ -75,6 +107,10 @@ void Screen::Create(HWND owner) {
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
+    if (tooltip_) {
+        static HFONT hint_font = ScreenFont(L"Tahoma", 13);
+        SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(hint_font), FALSE);
+    }
     AllScreens().push_back(this);
     OnCreate();
 }

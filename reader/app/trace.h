@@ -5,14 +5,18 @@
 //
 // Lines written so far (keep them stable, tests read them; add your own the same way):
 //   "start"                         set-up begins
+//   "display question" / "display question no"   the resolution question, and No to it
+//   "register DLL\flash.ocx"        the player test failed and the registration step ran
 //   "setup done"                    environment set-up finished
 //   "main.swf missing"              the menu movie is absent (message shown)
 //   "splash shown <ms>" / "splash closed <why>"   (why: timer, click, key)
-//   "menu ready"                    the movie plays in the main form
+//   "menu ready"                    the movie plays in the main form ("movie failed <why>")
+//   "KillFlashMenu"                 the player's right-click menu was removed
 //   "fscommand <command> <args>"    every FSCommand of the movie, as received
 //   "play click.wav"                the click sound
 //   "open_library <booklink>" / "open_settings" / "help <page file name>"
-//   "help closed"  "minimize"  "keymode FA|EN"  "exit"  "quit_all"
+//   "help closed"  "help minimize"  "minimize"  "keymode FA|EN"
+//   "escape" (Escape on the main form)  "exit" (the form's unload)  "quit_all"
 #include <string_view>
 
 class QString;

@@ -22,7 +22,7 @@ ScreenSize screen_size();
 // Switches the display mode to width x height (0 means 800, resp. 600),
 // keeping what the display reports for the rest of the mode. The system's
 // answer is not examined: a refused change leaves the old mode.
-void ChangeRes(int width = 1024, int height = 768);
+void ChangeRes(int width = 0, int height = 0);
 
 // Switches the keyboard: "FA" Persian, "EN" English, compared without regard
 // to case; any other text changes nothing. Returns true for every text,

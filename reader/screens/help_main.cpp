@@ -1,6 +1,7 @@
 #include "screens/help_main.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPointer>
 #include <QEventLoop>
 #include <QPainter>
 #include <QShortcut>
@@ -103,8 +104,10 @@ void HelpMain::paintEvent(QPaintEvent*) {
 }
 
 void HelpMain::exec() {
-    // Modal inside the main window: the other screens wait below it.
-    QList<QWidget*> disabled;
+    // Modal inside the main window: the other screens wait below it, and the
+    // keyboard goes back where it was when the viewer closes.
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    QList<QPointer<QWidget>> disabled;
     if (host_) {
         for (QObject* o : host_->children()) {
             auto* w = qobject_cast<QWidget*>(o);
@@ -121,7 +124,9 @@ void HelpMain::exec() {
     loop_ = &loop;
     if (!closed_) loop.exec();
     loop_ = nullptr;
-    for (QWidget* w : disabled) w->setEnabled(true);
+    for (const auto& w : disabled)
+        if (w) w->setEnabled(true);
+    if (focus) focus->setFocus();
 }
 
 void HelpMain::close_viewer() {

@@ -1,10 +1,104 @@
 // The search page and the tool actions of the library screen: zoom, the
-// enlarged view, print preview, move to notes, the search page (MENU3) and
-// minimise. Until they are in, those tools do nothing.
+// enlarged view, print preview, move to notes, the notes, the search page
+// (MENU3) and minimise.
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include "app/guard.h"
+#include "app/trace.h"
+#include "browser/browser.h"
+#include "core/cp1256.h"
+#include "core/globals.h"
+#include "core/paths.h"
+#include "core/resultpage.h"
+#include "core/ui.h"
+#include "os/os.h"
 #include "screens/library.h"
+#include "screens/library_search.h"
+#include "screens/library_tools.h"
+#include "screens/show_html.h"
 
 namespace kreader {
 
-void attach_library_tools(main_lib&) {}
+LibraryTools::LibraryTools(main_lib& screen) : QObject(&screen), screen_(screen) {
+    search_ = new LibrarySearch(screen);
+    screen.on_tool_click("ZoomOut", [this] { zoom_to(zoom_.larger(), "ZOOMOUT"); });
+    screen.on_tool_click("ZoomNormal", [this] { zoom_to(kcore::ZoomPercent::normal(), "ZOOMNORM"); });
+    screen.on_tool_click("Zoomin", [this] { zoom_to(zoom_.smaller(), "ZOOMIN"); });
+    screen.on_tool_click("MaxPage", [this] { max_page(); });
+    screen.on_tool_click("Printer", [this] { screen_.browser()->print_preview(); });
+    screen.on_tool_click("save", [this] { move_to_notes(); });
+    screen.on_tool_click("notepad", [this] { notepad(); });
+    screen.on_tool_click("MENU3", [this] { menu3(); });
+    screen.on_tool_click("minimize", [this] { minimize(); });
+}
+
+void LibraryTools::zoom_to(int percent, const char* routine) {
+    // A value the browser refuses is a run-time error; the kept percentage
+    // changes all the same.
+    const bool ok = kcore::guard(routine, __LINE__, [&] {
+        if (!screen_.browser()->set_zoom(percent))
+            kcore::fail(kcore::err::other, "the browser refuses the zoom " + std::to_string(percent));
+    });
+    zoom_.store(percent);
+    trace("zoom " + std::to_string(percent) + (ok ? " ok" : " refused"));
+}
+
+void LibraryTools::max_page() {
+    WebBrowser* browser = screen_.browser();
+    const std::string body = browser->body_html();
+    std::string path;
+    KGUARD("MAXPAGE", [&] {
+        path = kcore::new_page_file_name();
+        screen_.Cls();
+        kcore::write_page_file(path, kcore::enlarged_view_page(kcore::globals().html_content, body));
+    });
+    if (path.empty()) return;
+    browser->navigate_file(QString::fromStdString(path), QStringLiteral("top"));
+    trace("enlarged view open " + path);
+    show_html(path, &screen_);
+    // The screen's browser keeps the page it loaded from the file.
+    if (kcore::paths::exists(path)) kcore::paths::remove_file(path);
+    trace("enlarged view closed");
+}
+
+void LibraryTools::move_to_notes() {
+    WebBrowser* browser = screen_.browser();
+    const std::string selection = browser->selection_text();
+    const std::string body = kcore::is_blank_text(selection) ? browser->body_text() : std::string();
+    kcore::Globals& g = kcore::globals();
+    g.fishtext = kcore::notes_after_move(g.fishtext, selection, body);
+    if (tracing()) {
+        std::string shown = kcore::cp1256_to_utf8(g.fishtext);
+        for (std::size_t at; (at = shown.find_first_of("\r\n")) != std::string::npos;)
+            shown.replace(at, 1, shown[at] == '\r' ? "\\r" : "\\n");
+        trace("notes " + shown);
+    }
+    kcore::ui::notice(kcore::kMovedToNotes, false);
+}
+
+void LibraryTools::notepad() {
+    // The notes screen opens here once the reader has one.
+}
+
+void LibraryTools::menu3() {
+    screen_.set_background("image\\back_search.jpg");
+    screen_.show_page2();
+    QTreeWidget* tree = search_->tree();
+    if (tree->topLevelItemCount() > 0) {
+        if (QTreeWidgetItem* item = tree->currentItem()) screen_.select_and_show(tree, item);
+    } else {
+        screen_.browser()->clear_body();
+    }
+    search_->search_var()->setFocus();
+}
+
+void LibraryTools::minimize() {
+    QWidget* w = &screen_;
+    while (w->parentWidget()) w = w->parentWidget();
+    kos::minimize(static_cast<kos::WindowId>(w->winId()));
+}
+
+void attach_library_tools(main_lib& screen) { new LibraryTools(screen); }
 
 }  // namespace kreader

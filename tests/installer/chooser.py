@@ -45,6 +45,8 @@ with instui.Session() as s:
     c = s.wine.drive_c
     os.makedirs(os.path.join(c, "Games", "Deep"))
     os.makedirs(os.path.join(c, "Games", *LONG))
+    # Drive X: names a folder that is not there: a drive that is not ready.
+    os.symlink(os.path.join(s.wine.root, "no-such-medium"), os.path.join(s.wine.prefix, "dosdevices", "x:"))
     s.start()
     s.wait_form(s.WELCOME)
     s.key("Return")
@@ -121,6 +123,27 @@ with instui.Session() as s:
     s.click(s.CHOOSER, instui.CHOOSER_OK)
     s.wait_hidden(s.CHOOSER)
     check(path(s) == "C:\\Kestorin", f"root path {path(s)!r}")
+
+    # A drive that is not ready: the platform's error in the default error
+    # box; the drive list shows it, the folder list and figures stay, and
+    # [confirm] takes the folder the list still holds.
+    open_chooser(s, "C:\\")
+    figures = (s.text(s.CHOOSER, instui.DISK_KOL), s.text(s.CHOOSER, instui.DISK_FREE))
+    s.key("x")  # the drive list has the focus
+    box = wait_for(lambda: s.message_boxes(), 30, interval=0.3, what="the error box")[0]
+    check(box.title == "برنامه نصب " and len([t for t in box.texts if t and t != "OK"]) == 1,
+          f"error box {box.title!r} {box.texts}")
+    s.screenshot("installer-chooser-not-ready.png")
+    s.key("Return")
+    wait_for(lambda: not s.message_boxes(), 30, interval=0.3, what="the error box to close")
+    f4 = s.form(s.CHOOSER)
+    drives = f4.controls[instui.DRIVES]
+    check(drives.items[drives.selected].startswith("X:"), f"drive list shows {drives.items[drives.selected]!r}")
+    check(f4.controls[instui.LABEL2].text == "C:\\", "folder label unchanged")
+    check(f4.controls[instui.DISK_KOL].text == figures[0], "total figure unchanged")
+    s.click(s.CHOOSER, instui.CHOOSER_OK)
+    s.wait_hidden(s.CHOOSER)
+    check(path(s) == "C:\\Kestorin", f"path after the not-ready drive {path(s)!r}")
 
     s.key("Escape")
     s.wait_form(s.CONFIRM)

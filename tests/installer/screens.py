@@ -73,12 +73,28 @@ with instui.Session() as s:
     see_through(s, s.PATH, [(5, 5), (100, 400), (810, 690)])
     drawn(s, s.PATH, 300, 345)  # the white box under the path
 
+    # Hints of [change program path] and [next step].
+    for cid, hint in ((instui.CHANGE, "تغيير مسير نصب"), (instui.NEXT, "شروع نصب")):
+        s.hover(s.PATH, cid)
+        wait_for(lambda: hint in s.hints(), 20, interval=0.3, what=f"hint {hint!r} (shown: {s.hints()})")
+        s.screenshot(f"installer-path-hint-{cid}.png")
+    s.display.xdo("mousemove", "--sync", 2, 2)
+
     # The close event on this screen: [cancel] leaves it as it was.
     s.close(s.PATH)
     s.wait_form(s.CONFIRM)
     s.click(s.CONFIRM, instui.CONFIRM_CANCEL)
     s.wait_hidden(s.CONFIRM)
     check(s.shown() == [s.PATH], f"after refused close: {s.shown()}")
+
+    # Closing the program (the task bar's close command on its title window)
+    # asks too while the install-path screen is shown.
+    app = [x for x in s.windows() if x.cls == "KestorinSetupApp"][0]
+    s.wine.run(s.probe_exe, "close", str(app.hwnd), display=s.display.display)
+    s.wait_form(s.CONFIRM)
+    s.key("Escape")
+    s.wait_hidden(s.CONFIRM)
+    check(s.shown() == [s.PATH], f"after refused program close: {s.shown()}")
 
     # [previous step], then Enter on the welcome screen: back with its state.
     s.click(s.PATH, instui.CANCEL)

@@ -174,6 +174,15 @@ class Session:
     def text(self, title, cid):
         return self.control(title, cid).text
 
+    def hints(self):
+        """Texts of the hints shown now."""
+        return [w.title for w in self.windows() if w.cls == "tooltips_class32" and w.visible]
+
+    def hover(self, title, cid):
+        x, y, width, height = RECTS[(title, cid)]
+        w = self.form(title)
+        self.display.xdo("mousemove", "--sync", w.x + x + width // 2, w.y + y + height // 2)
+
     def message_boxes(self):
         return [w for w in self.windows() if w.cls == "#32770" and w.visible]
 

@@ -153,10 +153,11 @@ class Display:
 
     def pixel(self, x, y):
         """The screen's colour at (x, y) as an (r, g, b) tuple."""
-        r = self.run(["import", "-window", "root", "-crop", f"1x1+{x}+{y}", "-depth", "8", "rgb:-"],
-                     timeout=60)
-        data = r.stdout.encode("latin-1") if isinstance(r.stdout, str) else r.stdout
-        return tuple(data[:3])
+        r = subprocess.run(["import", "-window", "root", "-crop", f"1x1+{x}+{y}", "-depth", "8", "rgb:-"],
+                           env=self.env(), capture_output=True, timeout=60)
+        if r.returncode != 0 or len(r.stdout) < 3:
+            raise TestFailure(f"cannot read the pixel at {x},{y}: {r.stderr.decode(errors='replace')}")
+        return tuple(r.stdout[:3])
 
 
 def wait_exit(proc, timeout=30):

@@ -62,15 +62,30 @@ def test_open_search_and_close(d):
     s.wait("library built 8 nodes, 2 failed")
     # The chosen book's first entry (record 3) is shown.
     s.wait_page(3, 1)
+    # The two entries without a node were logged, one line each.
+    with open(os.path.join(s.cab, "FONT", "ERROR.MSG"), "rb") as f:
+        log = [l for l in f.read().split(b"\r\n") if l]
+    check(len(log) == 2 and all(b" E:  1429 M: " in l for l in log), f"error log: {log}")
+    check(b"record 6," in log[0] and b"record 7," in log[1], f"error log names the records: {log}")
     win = s.window()
     # The page is in, styled by html/main.css (its background colour).
     wait_for(lambda: pixel(d, *BROWSER_POINT) == PAGE_BACKGROUND, 30,
              what=f"page background {PAGE_BACKGROUND} (got {pixel(d, *BROWSER_POINT)})")
     d.screenshot(os.path.join(d.tmp, "library.png"))
     # Title search: Enter starts after node 1, the search button goes on.
-    d.click(win, *SEARCH_BOX)
-    d.type("غزل")
-    d.key("Return")
+    # (xdotool remaps letters outside the keyboard map on the fly and can
+    # lose one on a busy machine: type again then.)
+    for attempt in range(3):
+        d.click(win, *SEARCH_BOX)
+        d.key("ctrl+a", "BackSpace")
+        d.type("غزل")
+        d.key("Return")
+        try:
+            wait_for(lambda: len(s.pages()) >= 2, 15, what="the first hit")
+            break
+        except xvfb.TestFailure:
+            if attempt == 2:
+                raise
     s.wait_page(4, 2)
     d.click(win, *START_SEACH)
     s.wait_page(5, 3)

@@ -26,7 +26,8 @@ with xvfb.Display() as d:
     d.xdo("mousemove", "--sync", hx + 60, hy + 30)
     d.xdo("click", 1)
     wait_for(lambda: r.trace().count("help closed") == 2, 30, what="Exit to close the viewer")
-    # The menu works again after the modal viewer.
-    r.click(win, bar_button("exit"))
-    check(r.exit_code() == 0, "exit after the help viewer failed")
+    # The menu has the keyboard again after the modal viewer: Escape ends the program.
+    d.key("Escape", win=win)
+    check(r.exit_code() == 0, "Escape after the help viewer did not end the program")
+    check(r.trace()[-1] == "exit", f"{r.trace()}")
 print("ok")

@@ -72,7 +72,8 @@ BOOL CALLBACK Child(HWND h, LPARAM top) {
 
 BOOL CALLBACK Top(HWND h, LPARAM) {
     const std::string cls = ClassOf(h);
-    if (cls != "KestorinSetupForm" && cls != "#32770" && cls != "KestorinSetupApp") return TRUE;
+    if (cls != "KestorinSetupForm" && cls != "#32770" && cls != "KestorinSetupApp" && cls != "tooltips_class32")
+        return TRUE;
     RECT r;
     GetWindowRect(h, &r);
     const auto xid = reinterpret_cast<UINT_PTR>(GetPropA(h, "__wine_x11_whole_window"));

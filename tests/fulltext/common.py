@@ -1,0 +1,96 @@
+"""The library screen's test entry over a private install folder holding the
+full-text fixture, with the places of the search page and the tools."""
+import os
+
+import xvfb
+from xvfb import check, wait_for, wait_trace, read_trace
+
+import fixture
+
+# Screen coordinates (library_layout.h, library_search_layout.h).
+MENU1 = (952, 44)
+MENU3 = (838, 44)
+SAVE = (612, 44)
+SEARCH_BOX = (889, 113)
+START_SEACH = (740, 113)
+OPTION1 = (991, 152)
+OPTION2 = (891, 152)
+RESULT_ROW1 = (950, 186)
+ZOOM_OUT = (670, 726)
+MAX_PAGE = (620, 726)
+ZOOM_NORMAL = (570, 726)
+ZOOM_IN = (520, 726)
+BROWSER = (20, 96, 680, 598)     # x, y, width, height
+# The enlarged view (show_html_layout.h)
+VIEW_ZOOM_OUT = (982, 34)
+VIEW_ZOOM_NORMAL = (932, 34)
+VIEW_ZOOM_IN = (882, 34)
+VIEW_EXIT = (44, 34)
+
+
+def driver():
+    return os.path.join(xvfb.build_dir(), "bin", "library_driver")
+
+
+class Screen:
+    def __init__(self, d, booklink="menu1", entries=None):
+        self.d = d
+        self.cab = xvfb.medium_copy(d.tmp)
+        fixture.write(self.cab, entries or fixture.ENTRIES)
+        self.tmp = os.path.join(d.tmp, "tmp")
+        os.makedirs(self.tmp, exist_ok=True)
+        self.trace_file = os.path.join(d.tmp, "trace.txt")
+        self.proc = d.popen([driver(), booklink], cwd=self.cab,
+                            env={"KESTORIN_TRACE": self.trace_file, "TMPDIR": self.tmp})
+        self.last_point = None
+        self.wait("library built")
+        self.win = d.wait_window("Kestorin")
+
+    def trace(self):
+        return read_trace(self.trace_file)
+
+    def wait(self, prefix, timeout=60):
+        try:
+            return wait_trace(self.trace_file, prefix, timeout)
+        except xvfb.TestFailure as e:
+            raise xvfb.TestFailure(f"{e}; trace: {self.trace()}")
+
+    def lines(self, prefix):
+        return [l for l in self.trace() if l.startswith(prefix)]
+
+    def wait_count(self, prefix, count, timeout=60):
+        try:
+            wait_for(lambda: len(self.lines(prefix)) >= count, timeout, what=f"{count} x '{prefix}'")
+        except xvfb.TestFailure as e:
+            raise xvfb.TestFailure(f"{e}; trace: {self.trace()}")
+        return self.lines(prefix)[count - 1]
+
+    def click(self, point):
+        # xdotool's synchronous mouse move waits (about 15 s) when the pointer
+        # is already there: step aside before clicking the same place again.
+        if point == self.last_point:
+            self.d.move(self.win, point[0], point[1] + 30)
+        self.last_point = point
+        self.d.click(self.win, *point)
+
+    def search(self, text, option=None):
+        """Shows the search page, chooses the mode button and searches with Enter."""
+        n = len(self.lines("fulltext search "))
+        self.click(MENU3)
+        if option == 1:
+            self.click(OPTION1)
+        elif option == 2:
+            self.click(OPTION2)
+        self.click(SEARCH_BOX)
+        self.d.key("ctrl+a", "BackSpace")
+        self.d.type(text)
+        self.d.key("Return")
+        return self.wait_count("fulltext search ", n + 1)
+
+    def yellow_in_browser(self, shot):
+        """Whether the screenshot shows highlighted (yellow) text in the browser."""
+        from PIL import Image
+        img = Image.open(shot).convert("RGB")
+        x, y, w, h = BROWSER
+        crop = img.crop((x, y, x + w, y + h))
+        return sum(1 for p in crop.getdata() if p[0] > 240 and p[1] > 240 and p[2] < 40)

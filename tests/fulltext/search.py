@@ -1,0 +1,70 @@
+"""The full-text search from the screen: a search with hits, the result page
+opened scrolled to its highlighted hit, the result tree's entries, a search
+without hits and its message box."""
+import os
+import sys
+
+import xvfb
+from xvfb import check, wait_for
+
+sys.path.insert(0, os.path.dirname(__file__))
+import common  # noqa: E402
+import fixture  # noqa: E402
+
+
+def test_search_and_result_page(d):
+    s = common.Screen(d)
+    line = s.search(fixture.WORD, option=1)      # combined
+    check(line == "fulltext search 3 done stop 5", f"search: {line}")
+    check(s.lines("fulltext result ") == ["fulltext result 1", "fulltext result 2", "fulltext result 3"],
+          f"result nodes: {s.lines('fulltext result ')}")
+    # The first hit: record 1, whose word stands at the end of a long page.
+    s.click(common.RESULT_ROW1)
+    page = s.wait("result page 1 ")
+    path = page.split(" ", 3)[3]
+    with open(path, "rb") as f:
+        html = f.read().decode("cp1256")
+    check('<A name="TOP"> </A>' in html, "the page has its anchor")
+    check(html.index('<A name="TOP">') < html.index("yellow"), "the anchor stands before the highlighted word")
+    # Scrolled: the highlighted word shows although it lies far below the top.
+    shot = os.path.join(d.tmp, "result_page.png")
+    wait_for(lambda: s.yellow_in_browser(d.screenshot(shot)) > 20, 30, what="the highlighted hit on screen")
+    d.screenshot(os.path.join(os.environ.get("KESTORIN_SHOTS", d.tmp), "fulltext_result_page.png"))
+    # A second click writes a new file and erases the old one.
+    s.click(common.RESULT_ROW1)
+    again = s.wait_count("result page 1 ", 2)
+    check(again.split(" ", 3)[3] != path, "a new file for each result page")
+    check(not os.path.exists(path), "the previous result page is erased")
+    d.key("Escape")
+    xvfb.wait_exit(s.proc, 30)
+
+
+def test_exact_and_no_hit(d):
+    s = common.Screen(d)
+    line = s.search("  " + fixture.PHRASE + "  ", option=2)  # exact, blanks around
+    check(line.startswith("fulltext search 1 done"), f"exact search: {line}")
+    check(s.lines("fulltext result ") == ["fulltext result 3"], f"{s.lines('fulltext result ')}")
+    # No hit: the message box, then an empty page.
+    n = len(s.lines("fulltext search "))
+    s.click(common.SEARCH_BOX)
+    d.key("ctrl+a", "BackSpace")
+    d.type("ناپیدا")
+    d.key("Return")
+    s.wait("fulltext no hit")
+    shot = d.screenshot(os.path.join(d.tmp, "no_hit.png"))
+    d.key("Return")  # answers the message box
+    line = s.wait_count("fulltext search ", n + 1)
+    check(line.startswith("fulltext search 0 done"), f"no-hit search: {line}")
+    d.key("Escape")
+    xvfb.wait_exit(s.proc, 30)
+
+
+def main():
+    for test in (test_search_and_result_page, test_exact_and_no_hit):
+        with xvfb.Display() as d:
+            test(d)
+        print(test.__name__, "ok")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,6 @@
+# The full-text search page, the page tools and the enlarged view under Xvfb,
+# through the library screen's test entry.
+if(TARGET kreader)
+  kestorin_script_test(fulltext_search fulltext/search.py LABELS gui TIMEOUT 400)
+  kestorin_script_test(fulltext_tools fulltext/tools.py LABELS gui TIMEOUT 400)
+endif()

@@ -1,0 +1,57 @@
+"""setup.exe under Wine and Xvfb: a medium file that cannot be opened stops
+the install at that file with the default error box; the screen stays in
+the installing state, the installer keeps running and Escape still leaves."""
+import os
+
+import install_wine as iw
+import instui
+from checks import TREE
+from instui import check, wait_for
+
+env = iw.persian_env()
+
+with instui.Session() as s:
+    w = s.wine
+    iw.make_medium(s.medium, TREE)
+    holder = w.popen(os.path.join(iw.bin_dir(), "holdfile.exe"), r"C:\medium\CAB\data\list.fpt")
+    try:
+        check(holder.stdout.readline().strip() == b"held", "holdfile could not open the file")
+        s.proc = w.popen(os.path.join(s.medium, "setup.exe"), display=s.display.display, cwd=s.medium, extra=env)
+        s.wait_form(s.WELCOME)
+        s.click(s.WELCOME, instui.FORM1_NEXT)
+        s.wait_only(s.PATH)
+        s.click(s.PATH, instui.NEXT)
+
+        box = wait_for(lambda: s.message_boxes(), 300, interval=0.5, what="the error box")[0]
+        check(box.title == "برنامه نصب ", f"error box title {box.title!r}")
+        text = " ".join(box.texts)
+        check('Cannot open file "CAB\\data\\list.fpt"' in text, f"error box text {box.texts}")
+        s.screenshot("install-error.png")
+
+        c = s.form(s.PATH).controls
+        for cid in (instui.NEXT, instui.CANCEL, instui.CHANGE, instui.OK_EXIT):
+            check(not c[cid].visible, f"control {cid} shown while installing")
+        for cid in (instui.PATH_LABEL, instui.GROUP, instui.GAUGE, instui.WAIT, instui.FILE_NAME):
+            check(c[cid].visible, f"control {cid} hidden while installing")
+        check(c[instui.FILE_NAME].text == "File: CAB\\data\\list.fpt", f"file label {c[instui.FILE_NAME].text!r}")
+
+        # OK closes the box; the screen stays as it was, nothing after the failure ran.
+        s.key("Return")
+        wait_for(lambda: not s.message_boxes(), 30, what="the error box to close")
+        check(s.proc.poll() is None, "the installer ended after the error")
+        c = s.form(s.PATH).controls
+        check(c[instui.GAUGE].visible and not c[instui.OK_EXIT].visible, "screen left the installing state")
+        install_dir = w.unix_path("C:\\Kestorin")
+        check(not os.path.exists(os.path.join(install_dir, "Kestorin.EXE")), "renamed after the failure")
+        check(iw.reg_values(w, iw.UNINSTALL_KEY, view="32") is None, "uninstall entry after the failure")
+        check(not os.path.exists(os.path.join(install_dir, "data", "list.fpt")), "the failed file")
+
+        # Enter does nothing now; Escape asks, Enter confirms, exit code 0.
+        s.key("Escape")
+        s.wait_form(s.CONFIRM)
+        s.key("Return")
+        rc = s.wait_exit()
+        check(rc == 0, f"exit code {rc}")
+    finally:
+        holder.kill()
+print("ok")
