@@ -108,7 +108,7 @@ void notepad_lib::print() {
     auto& g = kcore::globals();
     g.TETR_PR = kcore::kNotesTitle;
     g.MATN_PR = text();
-    trace("notes print");
+    trace("notepad print");
     if (print_dialog_) print_dialog_(this);
 }
 
@@ -116,12 +116,12 @@ void notepad_lib::clear() {
     edit1_->clear();
     filled_from_.clear();
     kcore::globals().fishtext.clear();
-    trace("notes clear");
+    trace("notepad clear");
 }
 
 void notepad_lib::exit() {
     kcore::globals().fishtext = text();
-    trace("notes exit");
+    trace("notepad exit");
     close();
 }
 
@@ -148,7 +148,7 @@ void open_notes(QWidget* host) {
     screen->show();
     screen->raise();
     screen->edit()->setFocus();
-    trace("notes shown");
+    trace("notepad shown");
 }
 
 }  // namespace kreader

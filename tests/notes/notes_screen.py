@@ -33,7 +33,7 @@ with xvfb.Display() as d:
     notes = "متن صفحه\\r---------------------------\\r"
     proc = d.popen([os.path.join(xvfb.build_dir(), "bin", "notes_driver"), notes, out], cwd=cab,
                    env={"KESTORIN_TRACE": trace_file, "TMPDIR": d.tmp})
-    wait_trace(trace_file, "notes shown", 60)
+    wait_trace(trace_file, "notepad shown", 60)
     win = d.wait_window("Kestorin")
     # The background picture is drawn: the Exit button's red face.
     ex, ey = at(EXIT, 8)
@@ -59,7 +59,7 @@ with xvfb.Display() as d:
     wait_trace(trace_file, "open_print_dialog", 30)
     t = read_trace(trace_file)
     i = t.index("play printer.wav")
-    check(t[i:i + 3] == ["play printer.wav", "notes print", "open_print_dialog"], f"print steps: {t}")
+    check(t[i:i + 3] == ["play printer.wav", "notepad print", "open_print_dialog"], f"print steps: {t}")
     check(proc.poll() is None and not os.path.exists(out), "the notes window closed before Exit")
     # Exit: the box's text becomes the notes.
     d.xdo("mousemove", "--sync", *at(EXIT))
