@@ -1,5 +1,6 @@
 #include "screens/library.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -364,6 +365,8 @@ void main_lib::menu1_click() {
 
 void main_lib::build_tree() {
     trace("library build start");
+    QElapsedTimer clock;
+    clock.start();
     current_record_ = 1;
     tree_->clear();
     nodes_.clear();
@@ -377,13 +380,22 @@ void main_lib::build_tree() {
         bar_->show();
         kcore::ContentsPass pass;
         pass.failed = [](const kcore::FailedAddition& why) { libsupport::log_failed_addition(kRoutine, __LINE__, why); };
+        // The progress goes up by one with each record; the bar is given it
+        // (and painted) whenever the loop lets the event loop in.
+        std::uint32_t progress = 0;
+        addam.on_poll([&] {
+            bar_->setValue(static_cast<int>(progress));
+            bar_->repaint();
+        });
         pass.after_record = [&](std::uint32_t rec) {
-            bar_->setValue(static_cast<int>(rec));
+            progress = rec;
             return addam.check(rec);
         };
         current_record_ = kcore::build_contents(*contents_, *table_, pass);
+        bar_->setValue(static_cast<int>(progress));
         bar_->hide();
     }
+    const qint64 pass_ms = clock.elapsed();
     building_ = false;
     // The tree makes a node current by itself when filled or focused: that
     // is no click.
@@ -392,7 +404,8 @@ void main_lib::build_tree() {
     tree_->setFocus();
     programmatic_select_ = false;
     trace("library built " + std::to_string(contents_->size()) + " nodes, " +
-          std::to_string(contents_->failures().size()) + " failed");
+          std::to_string(contents_->failures().size()) + " failed (pass " + std::to_string(pass_ms) + " ms, tree " +
+          std::to_string(clock.elapsed() - pass_ms) + " ms)");
     if (int chosen = contents_->chosen()) {
         select_and_show(tree_, nodes_[static_cast<std::size_t>(chosen - 1)]);
         tree_->setFocus();
