@@ -17,6 +17,7 @@
 
 #include "app/trace.h"
 #include "browser/browser.h"
+#include "core/cancel.h"
 #include "core/cp1256.h"
 #include "core/pages.h"
 #include "os/os.h"
@@ -107,6 +108,10 @@ void main_lib::set_up_controls() {
     browser_ = new WebBrowser(this);
     browser_->setObjectName(QStringLiteral("WebBrowser"));
     browser_->setGeometry(layout::WebBrowser);
+    // Escape in the page closes the screen as on the form.
+    connect(browser_, &WebBrowser::escape_pressed, this, [this] {
+        if (!building_ && !kcore::Cancel::running()) close_step();
+    });
     set_up_browser();
 
     web_icon_ = new QWidget(this);
@@ -287,7 +292,7 @@ void main_lib::start() {
 }
 
 void main_lib::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && !building_) {
+    if (event->key() == Qt::Key_Escape && !building_ && !kcore::Cancel::running()) {
         close_step();
         return;
     }
@@ -297,7 +302,7 @@ void main_lib::keyPressEvent(QKeyEvent* event) {
 bool main_lib::eventFilter(QObject* watched, QEvent* event) {
     // Escape on a tree closes the screen (the tree would only ignore it).
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-        qobject_cast<QTreeWidget*>(watched) && !building_) {
+        qobject_cast<QTreeWidget*>(watched) && !building_ && !kcore::Cancel::running()) {
         close_step();
         return true;
     }
