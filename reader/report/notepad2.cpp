@@ -24,7 +24,7 @@ QString q1256(const std::string& s) { return QString::fromStdString(kcore::cp125
 
 QFont report_font(int points, bool bold) {
     QFont f;
-    f.setFamilies({QStringLiteral("B Lotus"), QStringLiteral("Nazli"), QStringLiteral("Noto Naskh Arabic"),
+    f.setFamilies({QStringLiteral("B Lotus"), QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Nazli"),
                    QStringLiteral("DejaVu Sans")});
     f.setPointSize(points);
     f.setBold(bold);

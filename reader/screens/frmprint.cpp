@@ -25,6 +25,14 @@ using kcore::print::CapRow;
 namespace {
 
 QString q1256(const std::string& s) { return QString::fromStdString(kcore::cp1256_to_utf8(s)); }
+// The group just covers its two buttons, so it takes no clicks meant for
+// the controls around it.
+void place_group(myoption* group, const QRect& first, const QRect& second) {
+    const QRect both = first.united(second);
+    group->setGeometry(both);
+    group->place(first.translated(-both.topLeft()), second.translated(-both.topLeft()));
+}
+
 QString work(const char* windows_path) { return QString::fromStdString(kcore::paths::work(windows_path)); }
 
 // چاپگر
@@ -55,8 +63,7 @@ frmprint::frmprint(QWidget* host, PrinterServices& services) : myform(host), ser
 
     Myoption1 = new myoption(this);
     Myoption1->setObjectName(QStringLiteral("Myoption1"));
-    Myoption1->setGeometry(rect());
-    Myoption1->place(L::orient1, L::orient2);
+    place_group(Myoption1, L::orient1, L::orient2);
     MYCOMBO2 = new mycombo(this);
     MYCOMBO2->setObjectName(QStringLiteral("MYCOMBO2"));
     MYCOMBO2->setGeometry(L::MYCOMBO2);
@@ -66,15 +73,11 @@ frmprint::frmprint(QWidget* host, PrinterServices& services) : myform(host), ser
 
     Myoption2 = new myoption(this);
     Myoption2->setObjectName(QStringLiteral("Myoption2"));
-    Myoption2->setGeometry(rect());
-    Myoption2->place(L::range1, L::range2);
+    place_group(Myoption2, L::range1, L::range2);
     for (myoption* o : {Myoption1, Myoption2}) {
-        // The picture draws the captions; the group lets clicks through
-        // outside its two buttons.
+        // The picture draws the captions.
         o->option(1)->setText(QString());
         o->option(2)->setText(QString());
-        o->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-        o->lower();
     }
     Mytext1 = new mytext(this);
     Mytext1->setObjectName(QStringLiteral("Mytext1"));
@@ -114,7 +117,10 @@ void frmprint::run() {
     setpaper();
     setsource();
     loadconfig();
-    trace("print dialog shown");
+    trace(QStringLiteral("print dialog shown printers=%1 printer=%2 port=%3 paper=%4 sources=%5")
+              .arg(Mycombo1->count())
+              .arg(Mycombo1->currentText(), Mylabel3->text(), MYCOMBO2->currentText())
+              .arg(Mycombo3->count()));
     exec();
     trace("print dialog closed");
 }
