@@ -70,10 +70,10 @@ QImage installPath() {
     demo::text(img, QRect(180, 245, 460, 34), "انتخاب مسیر نصب برنامه", 22, kInk, Qt::AlignCenter, true);
     demo::text(img, QRect(300, 300, 300, 28), "مسیر نصب برنامه:", 16, kInk, Qt::AlignRight | Qt::AlignVCenter,
                true);
-    whiteBox(img, QRect(295, 333, 306, 28));
+    whiteBox(img, QRect(290, 333, 311, 28));  // a margin left of the path
     demo::button(img, QRect(305, 381, 128, 26), "تغییر مسیر نصب", kButton);
     demo::text(img, QRect(300, 417, 300, 28), "گروه برنامه:", 16, kInk, Qt::AlignRight | Qt::AlignVCenter, true);
-    whiteBox(img, QRect(296, 449, 304, 29));
+    whiteBox(img, QRect(291, 449, 309, 29));
     demo::button(img, QRect(466, 536, 82, 29), "مرحله بعد", kButton);
     demo::button(img, QRect(361, 537, 83, 29), "مرحله قبل", kButtonBack);
     return img;

@@ -26,9 +26,8 @@ void TForm3::OnCreate() {
     const UINT line = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
     char windows[MAX_PATH + 1] = {};
     GetWindowsDirectoryA(windows, MAX_PATH);
-    const std::string drive = windows[0] ? std::string(1, windows[0]) : std::string("C");
     path_ = AddLabel(id::kForm3Path, Rect(295, 333, 306, 28), font, line, TextKind::Ansi,
-                     drive + ":\\" + product_folder_);
+                     icore::DefaultInstallPath(windows, product_folder_));
     change_ = AddHotArea(id::kForm3Change, Rect(305, 381, 128, 26), [this] { changeClick(); }, icore::kHintChange);
     group_ = AddLabel(id::kForm3Group, Rect(296, 449, 304, 29), font, line, TextKind::Ansi,
                       std::string(icore::kProgramGroup));
@@ -102,11 +101,21 @@ void TForm3::SetVisible(Form3Control c, bool shown) {
 }
 
 void TForm3::SetGaugeMax(std::int32_t max) {
+    gauge_max_ = max;
+    gauge_drawn_ = -1;
     SendMessageW(gauge_, PBM_SETRANGE32, 0, max);
     UpdateWindow(gauge_);
 }
 
 void TForm3::SetGaugePosition(std::int32_t position) {
+    // The install sets the position once per file; a repaint of the gauge
+    // costs milliseconds, so it is redrawn only when its filled width moves.
+    RECT rc;
+    GetClientRect(gauge_, &rc);
+    const long long clamped = position < 0 ? 0 : (position > gauge_max_ ? gauge_max_ : position);
+    const long drawn = gauge_max_ > 0 ? static_cast<long>(clamped * (rc.right - rc.left) / gauge_max_) : 0;
+    if (drawn == gauge_drawn_) return;
+    gauge_drawn_ = drawn;
     SendMessageW(gauge_, PBM_SETPOS, static_cast<WPARAM>(position), 0);
     UpdateWindow(gauge_);
 }

@@ -83,14 +83,15 @@ void TForm4::OnCreate() {
     label2_ = AddLabel(id::kForm4Label2, Rect(243, 255, 311, 19), list_font_, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
                        TextKind::Ansi);
     drives_ = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
-                              243, 274, 314, 220, hwnd_,
+                              243, 270, 314, 220, hwnd_,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id::kForm4DriveComboBox1)),
                               GetModuleHandleW(nullptr), nullptr);
     SendMessageA(drives_, WM_SETFONT, reinterpret_cast<WPARAM>(drive_font_), FALSE);
+    SendMessageA(drives_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), 16);  // 22 pixels in all
     folders_ = CreateWindowExA(WS_EX_CLIENTEDGE, "LISTBOX", "",
                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
                                    LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
-                               244, 298, 313, 223, hwnd_,
+                               244, 294, 313, 227, hwnd_,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id::kForm4DirectoryListBox1)),
                                GetModuleHandleW(nullptr), nullptr);
     SendMessageA(folders_, WM_SETFONT, reinterpret_cast<WPARAM>(list_font_), FALSE);

@@ -87,6 +87,19 @@ class Screen:
         self.d.key("Return")
         return self.wait_count("fulltext search ", n + 1)
 
+    def wait_page_drawn(self):
+        """Waits until the browser shows the page's text (it loads and fills in
+        after the page display has asked for it)."""
+        shot = os.path.join(self.d.tmp, "drawn.png")
+        wait_for(lambda: self.dark_in_browser(self.d.screenshot(shot)) > 500, 30, what="the page's text on screen")
+
+    def dark_in_browser(self, shot):
+        from PIL import Image
+        img = Image.open(shot).convert("RGB")
+        x, y, w, h = BROWSER
+        crop = img.crop((x, y, x + w, y + h))
+        return sum(1 for p in crop.getdata() if p[0] < 60 and p[1] < 60 and p[2] < 60)
+
     def yellow_in_browser(self, shot):
         """Whether the screenshot shows highlighted (yellow) text in the browser."""
         from PIL import Image

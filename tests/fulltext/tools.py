@@ -20,6 +20,7 @@ def zooms(s, prefix="zoom "):
 def test_zoom_and_enlarged_view(d):
     s = common.Screen(d)
     s.wait("library page 1")
+    s.wait_page_drawn()
     for point in (common.ZOOM_OUT, common.ZOOM_OUT, common.ZOOM_OUT, common.ZOOM_NORMAL, common.ZOOM_IN):
         n = len(zooms(s))
         s.click(point)
@@ -60,6 +61,7 @@ def test_zoom_and_enlarged_view(d):
 def test_move_to_notes(d):
     s = common.Screen(d)
     s.wait("library page 1")
+    s.wait_page_drawn()
     s.click(common.SAVE)                 # nothing selected: the whole page
     first = s.wait_count("notes ", 1)[len("notes "):]
     check(first.endswith(SEPARATOR), f"the separator ends the notes: {first[-60:]}")
