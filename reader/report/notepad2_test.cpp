@@ -56,12 +56,12 @@ TEST(Notepad2, PrintsTitleAndTextRightToLeft) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("notes.pdf"));
-    notepad2 report(cp("يادداشت"), cp("سلام دنيا\r---------------------------\rمتن دوم"));
+    notepad2 report(cp("يادداشت"), cp("درود بر شما\r---------------------------\rمتن دوم"));
     EXPECT_EQ(print_pdf(report, file, {}), 1);
     const PdfText pdf = read_pdf(file);
     EXPECT_EQ(pdf.pages, 1);
     EXPECT_TRUE(pdf.text.contains(QString::fromUtf8("يادداشت"))) << pdf.text.toStdString();
-    EXPECT_TRUE(pdf.text.contains(QString::fromUtf8("سلام"))) << pdf.text.toStdString();
+    EXPECT_TRUE(pdf.text.contains(QString::fromUtf8("درود بر شما"))) << pdf.text.toStdString();
     EXPECT_TRUE(pdf.text.contains(QString::fromUtf8("متن دوم"))) << pdf.text.toStdString();
 }
 

@@ -110,6 +110,8 @@ frmprint::frmprint(QWidget* host, PrinterServices& services) : myform(host), ser
         if (!filling_) printer_picked();
     });
     connect(Myoption2, &myoption::changed, this, &frmprint::range_changed);
+    // The keyboard goes to the dialog (Escape closes it).
+    connect(this, &myform::opened, this, [this] { Mycombo1->setFocus(Qt::OtherFocusReason); });
 }
 
 void frmprint::run() {

@@ -16,6 +16,7 @@ const char* const kWarning = "\xc7\xce\xd8\xc7\xd1";
 }  // namespace
 
 void open_print_dialog(QWidget* host) {
+    trace("open_print_dialog");
     PrinterServices& printers = printer_services();
     if (printers.installed().empty()) {
         // The system's box, not the reader's own.
