@@ -24,6 +24,11 @@ std::string DiskFigure(std::int64_t bytes) {
     return GroupThousands(std::to_string(magnitude / 1024u));
 }
 
+std::string DefaultInstallPath(std::string_view windows_folder, std::string_view product_folder) {
+    const char drive = windows_folder.empty() ? 'C' : windows_folder.front();
+    return std::string(1, drive) + ":\\" + std::string(product_folder);
+}
+
 std::string ChooserStartFolder(std::string_view path, std::string_view product_folder,
                                const std::function<bool(const std::string&)>& folder_exists) {
     static const std::string kFallback = "C:\\";

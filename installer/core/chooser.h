@@ -19,6 +19,11 @@ std::string GroupThousands(std::string_view digits);
 // `bytes` (-1 when the drive could not be queried, which shows 0).
 std::string DiskFigure(std::int64_t bytes);
 
+// The first install path: the Windows folder's drive letter, ":\" and the
+// product folder ("C:\Kestorin" for C:\WINDOWS). Without a Windows folder
+// the drive is C.
+std::string DefaultInstallPath(std::string_view windows_folder, std::string_view product_folder);
+
 // The folder the chooser opens on for the install path `path`: the path
 // with `product_folder` cut off its end (its backslash kept), or "C:\" when
 // that is not an existing folder or the path is too long for the byte-sized

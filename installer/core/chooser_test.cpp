@@ -22,6 +22,12 @@ TEST(DiskFigure, KilobytesOfMagnitude) {
     EXPECT_EQ(DiskFigure(INT64_MIN), "9,007,199,254,740,992");
 }
 
+TEST(DefaultInstallPath, DriveOfTheWindowsFolder) {
+    EXPECT_EQ(DefaultInstallPath("C:\\WINDOWS", "Kestorin"), "C:\\Kestorin");
+    EXPECT_EQ(DefaultInstallPath("D:\\Win", "Kestorin"), "D:\\Kestorin");
+    EXPECT_EQ(DefaultInstallPath("", "Kestorin"), "C:\\Kestorin");
+}
+
 TEST(ChooserStartFolder, ParentOfPath) {
     std::set<std::string> folders = {"C:\\", "D:\\", "C:\\Program Files\\", "C:\\a\\b\\c\\d\\"};
     auto exists = [&](const std::string& f) { return folders.count(f) > 0; };

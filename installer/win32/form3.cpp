@@ -26,9 +26,8 @@ void TForm3::OnCreate() {
     const UINT line = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
     char windows[MAX_PATH + 1] = {};
     GetWindowsDirectoryA(windows, MAX_PATH);
-    const std::string drive = windows[0] ? std::string(1, windows[0]) : std::string("C");
     path_ = AddLabel(id::kForm3Path, Rect(295, 333, 306, 28), font, line, TextKind::Ansi,
-                     drive + ":\\" + product_folder_);
+                     icore::DefaultInstallPath(windows, product_folder_));
     change_ = AddHotArea(id::kForm3Change, Rect(305, 381, 128, 26), [this] { changeClick(); }, icore::kHintChange);
     group_ = AddLabel(id::kForm3Group, Rect(296, 449, 304, 29), font, line, TextKind::Ansi,
                       std::string(icore::kProgramGroup));

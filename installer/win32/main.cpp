@@ -59,6 +59,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     Form5 = new TForm5;
     Form5->Create(app);
 
+    // Shown at no size: it only carries the task bar button.
+    ShowWindow(app, SW_SHOWNOACTIVATE);
     Form1->Show();
     MSG m;
     while (GetMessageW(&m, nullptr, 0, 0) > 0) {

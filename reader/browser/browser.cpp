@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QEventLoop>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QJsonDocument>
 #include <QPrintPreviewDialog>
 #include <QPointer>
@@ -55,6 +56,7 @@ WebBrowser::WebBrowser(QWidget* parent) : QWidget(parent), view_(new QWebEngineV
         view_->page()->action(action)->setEnabled(false);
     connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) {
         loading_ = false;
+        watch_focus_proxy();
         if (body_pending_) {
             body_pending_ = false;
             apply_body(pending_body_);
@@ -65,6 +67,24 @@ WebBrowser::WebBrowser(QWidget* parent) : QWidget(parent), view_(new QWebEngineV
 }
 
 WebBrowser::~WebBrowser() = default;
+
+// Keys typed in the page reach the widget that renders it (the view's focus
+// proxy, made once the first page is shown), not the view's parents.
+void WebBrowser::watch_focus_proxy() {
+    if (QWidget* proxy = view_->focusProxy()) {
+        proxy->removeEventFilter(this);
+        proxy->installEventFilter(this);
+    }
+}
+
+bool WebBrowser::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        watched == view_->focusProxy()) {
+        Q_EMIT escape_pressed();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void WebBrowser::navigate_file(const QString& path, const QString& fragment) {
     QString local = path;

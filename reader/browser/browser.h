@@ -60,10 +60,17 @@ public:
 Q_SIGNALS:
     // The document navigated to last has finished loading.
     void load_finished(bool ok);
+    // Escape was pressed in the page (the page itself does nothing with it).
+    void escape_pressed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::string run_script_for_text(const QString& script);
     void apply_body(const QString& html);
+
+    void watch_focus_proxy();
 
     QWebEngineView* view_;
     bool loading_ = false;

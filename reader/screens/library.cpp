@@ -1,5 +1,6 @@
 #include "screens/library.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -16,6 +17,7 @@
 
 #include "app/trace.h"
 #include "browser/browser.h"
+#include "core/cancel.h"
 #include "core/cp1256.h"
 #include "core/pages.h"
 #include "os/os.h"
@@ -106,6 +108,10 @@ void main_lib::set_up_controls() {
     browser_ = new WebBrowser(this);
     browser_->setObjectName(QStringLiteral("WebBrowser"));
     browser_->setGeometry(layout::WebBrowser);
+    // Escape in the page closes the screen as on the form.
+    connect(browser_, &WebBrowser::escape_pressed, this, [this] {
+        if (!building_ && !kcore::Cancel::running()) close_step();
+    });
     set_up_browser();
 
     web_icon_ = new QWidget(this);
@@ -286,7 +292,7 @@ void main_lib::start() {
 }
 
 void main_lib::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && !building_) {
+    if (event->key() == Qt::Key_Escape && !building_ && !kcore::Cancel::running()) {
         close_step();
         return;
     }
@@ -296,7 +302,7 @@ void main_lib::keyPressEvent(QKeyEvent* event) {
 bool main_lib::eventFilter(QObject* watched, QEvent* event) {
     // Escape on a tree closes the screen (the tree would only ignore it).
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-        qobject_cast<QTreeWidget*>(watched) && !building_) {
+        qobject_cast<QTreeWidget*>(watched) && !building_ && !kcore::Cancel::running()) {
         close_step();
         return true;
     }
@@ -364,6 +370,8 @@ void main_lib::menu1_click() {
 
 void main_lib::build_tree() {
     trace("library build start");
+    QElapsedTimer clock;
+    clock.start();
     current_record_ = 1;
     tree_->clear();
     nodes_.clear();
@@ -377,13 +385,22 @@ void main_lib::build_tree() {
         bar_->show();
         kcore::ContentsPass pass;
         pass.failed = [](const kcore::FailedAddition& why) { libsupport::log_failed_addition(kRoutine, __LINE__, why); };
+        // The progress goes up by one with each record; the bar is given it
+        // (and painted) whenever the loop lets the event loop in.
+        std::uint32_t progress = 0;
+        addam.on_poll([&] {
+            bar_->setValue(static_cast<int>(progress));
+            bar_->repaint();
+        });
         pass.after_record = [&](std::uint32_t rec) {
-            bar_->setValue(static_cast<int>(rec));
+            progress = rec;
             return addam.check(rec);
         };
         current_record_ = kcore::build_contents(*contents_, *table_, pass);
+        bar_->setValue(static_cast<int>(progress));
         bar_->hide();
     }
+    const qint64 pass_ms = clock.elapsed();
     building_ = false;
     // The tree makes a node current by itself when filled or focused: that
     // is no click.
@@ -392,7 +409,8 @@ void main_lib::build_tree() {
     tree_->setFocus();
     programmatic_select_ = false;
     trace("library built " + std::to_string(contents_->size()) + " nodes, " +
-          std::to_string(contents_->failures().size()) + " failed");
+          std::to_string(contents_->failures().size()) + " failed (pass " + std::to_string(pass_ms) + " ms, tree " +
+          std::to_string(clock.elapsed() - pass_ms) + " ms)");
     if (int chosen = contents_->chosen()) {
         select_and_show(tree_, nodes_[static_cast<std::size_t>(chosen - 1)]);
         tree_->setFocus();

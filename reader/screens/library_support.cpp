@@ -1,6 +1,7 @@
 #include "screens/library_support.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QWidget>
 #include <fstream>
 
@@ -104,15 +105,21 @@ void hide_notice() {
 
 struct LongLoop::State {
     kcore::Cancel addam;
+    QElapsedTimer since_poll;
 };
 
-LongLoop::LongLoop() : d_(std::make_unique<State>()) {}
+LongLoop::LongLoop() : d_(std::make_unique<State>()) { d_->since_poll.start(); }
 LongLoop::~LongLoop() = default;
 
 bool LongLoop::check(uint32_t step) {
-    // Letting input in costs an event-loop pass: done every 256 steps, the
-    // flag itself is tested after each one.
-    if ((step & 255u) == 0) return d_->addam.check();
+    // Letting input in costs an event-loop pass (and a repaint): the clock is
+    // read every 64 steps, the loop polls about every 30 ms, and the flag
+    // itself is tested after each step.
+    if ((step & 63u) == 0 && d_->since_poll.elapsed() >= 30) {
+        if (before_poll_) before_poll_();
+        d_->since_poll.restart();
+        return d_->addam.check();
+    }
     return d_->addam.raised();
 }
 

@@ -58,12 +58,17 @@ public:
     ~LongLoop();
     LongLoop(const LongLoop&) = delete;
     LongLoop& operator=(const LongLoop&) = delete;
-    // After step `step`: the flag, letting pending input in every few steps.
+    // After step `step`: the flag, letting pending input in (Escape) when
+    // the last look was some 30 ms ago. Between looks the flag is only read.
     bool check(uint32_t step);
+    // Whether the next check() lets input in; `before_poll` runs just then
+    // (to show progress).
+    void on_poll(std::function<void()> before_poll) { before_poll_ = std::move(before_poll); }
 
 private:
     struct State;
     std::unique_ptr<State> d_;
+    std::function<void()> before_poll_;
 };
 
 }  // namespace kreader::libsupport

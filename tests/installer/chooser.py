@@ -80,6 +80,12 @@ with instui.Session() as s:
     s.click(s.CHOOSER, instui.CHOOSER_OK)
     s.wait_hidden(s.CHOOSER)
     check(path(s) == "C:\\Games\\Kestorin", f"path after confirm {path(s)!r}")
+    # [previous step], then Enter on the welcome screen: the chosen folder is kept.
+    s.click(s.PATH, instui.CANCEL)
+    s.wait_only(s.WELCOME)
+    s.key("Return")
+    s.wait_only(s.PATH)
+    check(path(s) == "C:\\Games\\Kestorin", f"path after going back {path(s)!r}")
 
     # Reopened on the parent of the path; Escape after browsing leaves it.
     open_chooser(s, "C:\\Games")

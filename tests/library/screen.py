@@ -108,6 +108,7 @@ def test_no_entry_and_escape(d):
     win = s.window()
     d.key("Down", win=win)
     s.wait_page(3, 2)  # the next visible node: book 2 (record 3)
+    d.click(win, *BROWSER_POINT)  # Escape in the page closes the screen too
     d.key("Escape")
     wait_exit(s.proc, 30)
     with open(os.path.join(s.cab, "lastbook.rec"), "rb") as f:

@@ -184,6 +184,15 @@ TEST_F(Fixtures, RecordsByNumberAndForwardSearch) {
     EXPECT_EQ(moved.record_count(), 5u);
 }
 
+TEST_F(Fixtures, EmptyTable) {
+    Table t;
+    Status st = t.open(at("empty").string());
+    ASSERT_TRUE(st) << st.message;
+    EXPECT_EQ(t.record_count(), 0u);
+    EXPECT_FALSE(t.record(1).valid());
+    EXPECT_EQ(t.locate(1, [](const Record&) { return true; }), 1u);
+}
+
 TEST_F(Fixtures, FileNamesInAnyCase) {
     fs::path up = dir_ / "upper";
     fs::create_directories(up);
