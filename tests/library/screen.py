@@ -30,10 +30,15 @@ def driver():
 
 
 class Screen:
-    def __init__(self, d, booklink):
+    def __init__(self, d, booklink, table=True):
         self.d = d
         self.cab = xvfb.medium_copy(d.tmp)
-        fixture.write(self.cab)
+        if table:
+            fixture.write(self.cab)
+        else:
+            for name in os.listdir(os.path.join(self.cab, "data")):
+                if name.lower().startswith("list."):
+                    os.remove(os.path.join(self.cab, "data", name))
         self.trace_file = os.path.join(d.tmp, "trace-%s.txt" % booklink)
         self.proc = d.popen([driver(), booklink], cwd=self.cab,
                             env={"KESTORIN_TRACE": self.trace_file, "TMPDIR": d.tmp})
@@ -115,8 +120,22 @@ def test_no_entry_and_escape(d):
         check(f.read() == b"3", "lastbook.rec should hold 3")
 
 
+def test_missing_table(d):
+    s = Screen(d, "menu1", table=False)
+    s.wait("library built 0 nodes")
+    with open(os.path.join(s.cab, "FONT", "ERROR.MSG"), "rb") as f:
+        log = f.read()
+    check(b" E:     1 M: " in log and b"list" in log, f"error log: {log!r}")
+    check(not s.pages(), "an empty tree shows no page")
+    win = s.window()
+    d.key("Escape", win=win)
+    wait_exit(s.proc, 30)
+    with open(os.path.join(s.cab, "lastbook.rec"), "rb") as f:
+        check(f.read() == b"1", "lastbook.rec should hold 1")
+
+
 def main():
-    for test in (test_open_search_and_close, test_no_entry_and_escape):
+    for test in (test_open_search_and_close, test_no_entry_and_escape, test_missing_table):
         with xvfb.Display() as d:
             test(d)
         print(test.__name__, "ok")
