@@ -7,6 +7,8 @@ private Wine prefix, and copies the same tree with `cp -r`. Prints
 `install_copy_s` (the sequence from its start to its finish: scan, free-space
 check, folders, copy, later steps) and `cp_s`, medians of three alternating
 runs, and `install_copy_vs_cp` (cp_s / install_copy_s: 1 is as fast as cp).
+`install_setup_s` is setup.exe itself with its screens on the same tree, from
+the click on [next step] to the finish picture.
 """
 import os
 import random
@@ -51,6 +53,29 @@ def make_tree(cab):
     open(stamp, "w").close()  # a dotfile: hidden under Wine, not installed
 
 
+def setup_run(cab):
+    """setup.exe itself on the same tree, its screens under Xvfb: seconds from
+    the click on [next step] to the finish picture (polled every 0.2 s), or
+    None when the screens' test helpers are not there."""
+    try:
+        import instui
+    except ImportError:
+        return None
+    os.environ.setdefault("KESTORIN_SOURCE_DIR", root)
+    os.environ.setdefault("KESTORIN_BUILD_DIR", os.path.join(root, "build", "native"))
+    with instui.Session() as s:
+        os.symlink(cab, os.path.join(s.medium, "CAB"))
+        s.start()
+        s.wait_form(s.WELCOME)
+        s.click(s.WELCOME, instui.FORM1_NEXT)
+        s.wait_only(s.PATH)
+        t0 = time.monotonic()
+        s.click(s.PATH, instui.NEXT)
+        instui.wait_for(lambda: s.control(s.PATH, instui.OK_EXIT).visible, 1800, interval=0.2,
+                        what="the finish picture")
+        return time.monotonic() - t0
+
+
 def main():
     bench_dir = os.path.join(root, "build", "bench-install")
     medium = os.path.join(bench_dir, "medium")
@@ -83,11 +108,14 @@ def main():
             shutil.rmtree(target_cp)
             shutil.rmtree(w.unix_path(f"C:\\Kestorin{rep}"))
     seq_s, cp_s = statistics.median(seq_runs), statistics.median(cp_runs)
+    setup_s = setup_run(cab)
     print(f"install_tree_files: {count}")
     print(f"install_tree_mb: {total / 1e6:.1f}")
     print(f"install_copy_s: {seq_s:.3f}")
     print(f"cp_s: {cp_s:.3f}")
     print(f"install_copy_vs_cp: {cp_s / seq_s:.2f}")
+    if setup_s is not None:
+        print(f"install_setup_s: {setup_s:.3f}")
     return 0
 
 

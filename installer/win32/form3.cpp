@@ -101,11 +101,21 @@ void TForm3::SetVisible(Form3Control c, bool shown) {
 }
 
 void TForm3::SetGaugeMax(std::int32_t max) {
+    gauge_max_ = max;
+    gauge_drawn_ = -1;
     SendMessageW(gauge_, PBM_SETRANGE32, 0, max);
     UpdateWindow(gauge_);
 }
 
 void TForm3::SetGaugePosition(std::int32_t position) {
+    // The install sets the position once per file; a repaint of the gauge
+    // costs milliseconds, so it is redrawn only when its filled width moves.
+    RECT rc;
+    GetClientRect(gauge_, &rc);
+    const long long clamped = position < 0 ? 0 : (position > gauge_max_ ? gauge_max_ : position);
+    const long drawn = gauge_max_ > 0 ? static_cast<long>(clamped * (rc.right - rc.left) / gauge_max_) : 0;
+    if (drawn == gauge_drawn_) return;
+    gauge_drawn_ = drawn;
     SendMessageW(gauge_, PBM_SETPOS, static_cast<WPARAM>(position), 0);
     UpdateWindow(gauge_);
 }

@@ -60,6 +60,8 @@ private:
     Picture image1_, image_toz_, image_toz2_;
     bool image1_shown_ = true, toz_shown_ = false, toz2_shown_ = false;
     bool sequence_started_ = false;
+    std::int32_t gauge_max_ = 0;
+    long gauge_drawn_ = -1;  // filled width of the gauge in pixels, as last drawn
     HWND path_ = nullptr, group_ = nullptr, change_ = nullptr, next_ = nullptr, cancel_ = nullptr,
          ok_exit_ = nullptr, gauge_ = nullptr, wait_ = nullptr, file_name_ = nullptr;
 };

@@ -17,6 +17,11 @@
 //   "open_library <booklink>" / "open_settings" / "help <page file name>"
 //   "help closed"  "help minimize"  "minimize"  "keymode FA|EN"
 //   "escape" (Escape on the main form)  "exit" (the form's unload)  "quit_all"
+//   "setting shown"  "setting font <picker> <font text>" / "setting font cancelled"
+//   "setting colour <picker> <number>" / "setting colour cancelled"
+//   "setting ok cfg|cfg-failed css|css-failed"  "setting closed ok|exit"
+//   "notepad shown|print|clear|exit"  "play printer.wav"  "open_print_dialog"
+//   "notes_export"  "notes_import"
 #include <string_view>
 
 class QString;

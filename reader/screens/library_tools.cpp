@@ -16,6 +16,7 @@
 #include "screens/library.h"
 #include "screens/library_search.h"
 #include "screens/library_tools.h"
+#include "screens/screens.h"
 #include "screens/show_html.h"
 
 namespace kreader {
@@ -78,7 +79,8 @@ void LibraryTools::move_to_notes() {
 }
 
 void LibraryTools::notepad() {
-    // The notes screen opens here once the reader has one.
+    // The notes screen lies inside the main window, over this screen.
+    open_notes(screen_.parentWidget() ? screen_.parentWidget() : &screen_);
 }
 
 void LibraryTools::menu3() {

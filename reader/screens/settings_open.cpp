@@ -1,10 +1,16 @@
-// Entry of the settings screen (not built yet: the request is only logged).
-#include <QDebug>
-
+// Entry of the settings screen: modeless, centred in the main window.
+#include "app/trace.h"
 #include "screens/screens.h"
+#include "screens/setting.h"
 
 namespace kreader {
 
-void open_settings(QWidget*) { qInfo("open_settings: screen not available yet"); }
+void open_settings(QWidget* host) {
+    auto* screen = new setting(host);
+    screen->show();
+    screen->raise();
+    screen->setFocus();
+    trace("setting shown");
+}
 
 }  // namespace kreader

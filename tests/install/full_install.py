@@ -33,8 +33,7 @@ with instui.Session() as s:
     check(not s.message_boxes(), "a message box after the install")
     s.screenshot("install-finished.png")
 
-    # Enter is ignored while installing; a second click on Next does nothing
-    # (it is hidden); [exit] ends the installer with 0.
+    # [exit] ends the installer with 0.
     s.click(s.PATH, instui.OK_EXIT)
     rc = s.wait_exit()
     check(rc == 0, f"exit code {rc} after [exit]")

@@ -1,0 +1,49 @@
+// Test entry of the notes screen: a main window with one notes window opened
+// on it, the notes preset from the first argument (UTF-8). When the last
+// notes window has gone, the notes are written to the file named by the
+// second argument (windows-1256 bytes) and the program ends.
+//   notes_driver NOTES OUT
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <fstream>
+
+#include "app/guard.h"
+#include "core/cp1256.h"
+#include "core/globals.h"
+#include "screens/notepad.h"
+#include "screens/screens.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 3) return 2;
+    kreader::install_hooks();
+    // A backslash followed by r in the argument stands for a CR.
+    const std::string given = kcore::utf8_to_cp1256(argv[1]);
+    std::string notes;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        if (given[i] == '\\' && i + 1 < given.size() && given[i + 1] == 'r') {
+            notes += '\r';
+            ++i;
+        } else {
+            notes += given[i];
+        }
+    }
+    kcore::globals().fishtext = notes;
+    const std::string out = argv[2];
+
+    QWidget main_window;
+    main_window.setWindowTitle(QStringLiteral("Kestorin"));
+    main_window.setWindowFlag(Qt::FramelessWindowHint);
+    main_window.setFixedSize(1024, 768);
+    main_window.move(0, 0);
+    main_window.show();
+    kreader::open_notes(&main_window);
+    auto* screen = main_window.findChild<kreader::notepad_lib*>();
+    if (!screen) return 1;
+    QObject::connect(screen, &QObject::destroyed, &app, [&app, out] {
+        std::ofstream(out, std::ios::binary) << kcore::globals().fishtext;
+        QTimer::singleShot(0, &app, &QApplication::quit);
+    });
+    return app.exec();
+}
