@@ -14,6 +14,7 @@ wait on each window close without a window manager).
 """
 import fcntl
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -131,9 +132,10 @@ class Prefix:
         if value is None:
             return out
         for line in out.splitlines():
-            parts = line.strip().split(None, 2)
-            if len(parts) >= 2 and parts[0].lower() == value.lower() and parts[1].startswith("REG_"):
-                return parts[2] if len(parts) > 2 else ""
+            # "    <name, may hold blanks>    REG_SZ    <data>"
+            m = re.match(r"^\s+(.*?)\s+(REG_[A-Z_]+)(?:\s+(.*))?$", line)
+            if m and m.group(1).lower() == value.lower():
+                return m.group(3) or ""
         return None
 
     def reg_add(self, key, value, data, kind="REG_SZ"):
