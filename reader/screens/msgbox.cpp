@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/main_window.h"
 #include "core/cp1256.h"
 
 namespace kreader {
@@ -30,6 +32,13 @@ const char* picture_file(kcore::MsgPicture p) {
         case kcore::MsgPicture::none: break;
     }
     return nullptr;
+}
+
+// The icon of the reader's main window (the application's when there is none).
+QIcon main_window_icon() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<MainWindow*>(w)) return w->windowIcon();
+    return qApp->windowIcon();
 }
 
 }  // namespace
@@ -63,7 +72,7 @@ MsgBox::MsgBox(const kcore::MsgPlan& plan, QWidget* parent)
     setObjectName("MsgBox");
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(q(plan_.caption));
-    setWindowIcon(qApp->windowIcon());
+    setWindowIcon(main_window_icon());
     setModal(true);
 
     const QFontMetrics fm(text_font());

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 
 #include <functional>
 
+#include "app/main_window.h"
 #include "core/cp1256.h"
 
 using kreader::MsgBox;
@@ -146,4 +148,14 @@ TEST(MsgBoxWindow, ArgumentsOfTheWrongKind) {
     });
     // Custom captions equal to OK and Cancel answer 1 and 2 in place of Yes and No.
     EXPECT_EQ(kreader::msgbox("t", 4, "", "\xca\xc7\xc6\xed\xcf", "\xc7\xe4\xd5\xd1\xc7\xdd"), 2);
+}
+
+TEST(MsgBoxWindow, CarriesTheMainWindowsIcon) {
+    QPixmap drawn(32, 32);
+    drawn.fill(QColor(10, 200, 30));
+    kreader::MainWindow main_window;
+    main_window.setWindowIcon(QIcon(drawn));
+    MsgBox b(kcore::plan_msgbox("t", 16, "c"));
+    ASSERT_FALSE(b.windowIcon().isNull());
+    EXPECT_EQ(b.windowIcon().pixmap(32, 32).toImage().pixel(16, 16), qRgb(10, 200, 30));
 }
