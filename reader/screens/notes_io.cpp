@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QTimer>
 
 #include <fstream>
 #include <iterator>
@@ -78,6 +79,7 @@ std::string standard_chooser(QWidget* parent, bool save, const std::string& defa
                           QStringLiteral("htm (*.htm *.html)")});
         d.setLabelText(QFileDialog::Accept, q1256(kChoose));
     }
+    QTimer::singleShot(0, &d, [save] { trace(save ? "notes file dialog save" : "notes file dialog open"); });
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     return QFile::encodeName(d.selectedFiles().first()).toStdString();
 }

@@ -7,3 +7,7 @@ if(TARGET kreader)
   kestorin_script_test(print_dialog print/print_dialog.py LABELS gui TIMEOUT 300)
   kestorin_script_test(print_no_printer print/no_printer.py LABELS gui TIMEOUT 120)
 endif()
+# Export and import through the notes screen's own file dialogs.
+if(TARGET notes_driver)
+  kestorin_script_test(notes_files print/notes_files.py LABELS gui TIMEOUT 180)
+endif()
