@@ -139,6 +139,7 @@ void LibrarySearch::searchmain() {
 
     const std::string query = kcore::normalise_query(to_cp1256(search_var_->text()));
     if (query.empty()) {
+        trace("fulltext empty query");
         kcore::ui::notice(kcore::kSearchEmptyQuery, false);
         return;
     }

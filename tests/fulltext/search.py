@@ -44,6 +44,26 @@ def test_exact_and_no_hit(d):
     line = s.search("  " + fixture.PHRASE + "  ", option=2)  # exact, blanks around
     check(line.startswith("fulltext search 1 done"), f"exact search: {line}")
     check(s.lines("fulltext result ") == ["fulltext result 3"], f"{s.lines('fulltext result ')}")
+    # Two levels below its book: the parent, then the book, in red; the phrase marked.
+    s.click(common.RESULT_ROW1)
+    path = s.wait("result page 3 ").split(" ", 3)[3]
+    with open(path, "rb") as f:
+        html = f.read().decode("cp1256")
+    want = ("<center><b><font color=red>فصل يکم</font></b><center><b><font color=red>کتاب نخست</font></b>"
+            "<BR> <font color=Green>صفحه ژرف</font></center><BR><p align=justify>سنگ<A name=\"TOP\"> </A> "
+            "<span style=\"background-color: yellow;\"><b>زمرد سبز</b></span> است.</p>\r</body></html>")
+    check(html.endswith(want), f"result page: {html[-400:]!r}")
+    # Blanks only: the notice, and the result tree emptied; the search page
+    # shown again then has an empty page.
+    s.click(common.SEARCH_BOX)
+    d.key("ctrl+a", "BackSpace")
+    d.type("   ")
+    d.key("Return")
+    s.wait("fulltext empty query")
+    n = len(s.lines("search page "))
+    s.click(common.MENU1)
+    s.click(common.MENU3)
+    check(s.wait_count("search page ", n + 1) == "search page 0 results", "the result tree was emptied")
     # No hit: the message box, then an empty page.
     n = len(s.lines("fulltext search "))
     s.click(common.SEARCH_BOX)
