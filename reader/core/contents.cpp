@@ -1,5 +1,6 @@
 #include "core/contents.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -81,13 +82,19 @@ ContentsTree::ContentsTree(std::string_view booklink)
 }
 
 void ContentsTree::reserve(std::size_t entries) {
+    // Only a hint: a damaged header can claim far more records than the
+    // tree will ever hold, and must not make the reservation fail.
+    entries = std::min<std::size_t>(entries, std::size_t{1} << 20);
     nodes_.reserve(entries);
     texts_.reserve(entries * 32);
 }
 
 int ContentsTree::slot_of(double number) {
     if (!std::isfinite(number)) number = 0;
-    if (number <= -0.5 || number > 9.0e18) return -1;
+    // Beyond the key text's limit the text is the limit's, whose last six
+    // digits are zeros.
+    if (number > 9.0e18) return 0;
+    if (number <= -0.5) return -1;
     // Rounded half away from zero, as the key's text is.
     return static_cast<int>(static_cast<long long>(number + 0.5) % kSlots);
 }
