@@ -9,7 +9,9 @@
 namespace {
 
 // Where help_main lays its hot areas and its page (reader/screens/help_main.cpp).
-const QRect kExit(24, 16, 110, 40), kMinimize(146, 16, 110, 40), kPage(20, 70, 760, 510);
+// Exit and minimise share their hover pictures with the library screen's
+// tools (drawn by the library pictures), so they have the same size and faces.
+const QRect kExit(20, 16, 48, 44), kMinimize(78, 16, 48, 44), kPage(20, 70, 760, 510);
 
 std::string page(const char* title, const char* body) {
     std::string s =
@@ -34,22 +36,14 @@ DEMO_ASSET(help_viewer_pictures) {
     demo::backdrop(back, QColor(40, 86, 130), QColor(12, 40, 76));
     demo::text(back, QRect(300, 12, 480, 48), "راهنمای برنامه", 28, QColor(250, 226, 150), Qt::AlignRight | Qt::AlignVCenter,
                true);
-    demo::button(back, kExit, "خروج", QColor(160, 40, 40));
-    demo::button(back, kMinimize, "کوچک کردن", QColor(40, 110, 90));
+    demo::button(back, kExit, "×", QColor(160, 40, 40));
+    demo::button(back, kMinimize, "_", QColor(150, 92, 40));
     {
         QImage frame = demo::canvas(kPage.width() + 8, kPage.height() + 8, QColor(217, 199, 163));
         QPainter p(&back);
         p.drawImage(kPage.topLeft() - QPoint(4, 4), frame);
     }
     m.write("CAB/image/back_help2.jpg", demo::jpeg(back));
-
-    // The hover pictures: the same buttons lit.
-    QImage exit_lit = demo::canvas(kExit.width(), kExit.height(), QColor(40, 86, 130));
-    demo::button(exit_lit, exit_lit.rect(), "خروج", QColor(220, 70, 60), QColor(255, 250, 210));
-    m.write("CAB/image/mini.png", demo::png(exit_lit));
-    QImage min_lit = demo::canvas(kMinimize.width(), kMinimize.height(), QColor(40, 86, 130));
-    demo::button(min_lit, min_lit.rect(), "کوچک کردن", QColor(60, 160, 130), QColor(255, 250, 210));
-    m.write("CAB/image/retern.png", demo::png(min_lit));
 }
 
 DEMO_ASSET(help_pages) {

@@ -45,7 +45,61 @@ std::string join(std::string_view folder, std::string_view name) {
     return out;
 }
 
+#ifdef _WIN32
 std::string work(std::string_view windows_relative) { return join(working_folder(), windows_relative); }
+#else
+namespace {
+
+char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+// The install tree comes from a Windows medium, where names ignore case: the
+// reader asks for "DLL\flash.ocx" while the medium may hold "dll/Flash.OCX".
+// A name that does not exist as written is looked up folder by folder,
+// ignoring ASCII case; from the first part that is found in no spelling, the
+// rest stays as written (a file about to be created keeps its given name).
+std::string work(std::string_view windows_relative) {
+    const std::string base = working_folder();
+    std::string exact = join(base, windows_relative);
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(exact, ec))) return exact;
+
+    std::string out = base;
+    bool resolving = true;
+    size_t start = 0;
+    const std::string rel = native(windows_relative);
+    while (start <= rel.size()) {
+        size_t end = rel.find('/', start);
+        if (end == std::string::npos) end = rel.size();
+        const std::string part = rel.substr(start, end - start);
+        start = end + 1;
+        if (part.empty()) continue;
+        std::string next = join(out, part);
+        if (resolving && !fs::exists(fs::symlink_status(next, ec)) && part != "." && part != "..") {
+            std::string found;
+            for (fs::directory_iterator it(out, ec), stop; !ec && it != stop; it.increment(ec)) {
+                const std::string name = it->path().filename().string();
+                if (same_ignoring_case(name, part)) {
+                    found = name;
+                    break;
+                }
+            }
+            if (found.empty()) resolving = false;
+            else next = join(out, found);
+        }
+        out = std::move(next);
+    }
+    return out;
+}
+#endif
 
 #ifndef _WIN32
 namespace {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 using namespace kcore;
 namespace fs = std::filesystem;
@@ -84,3 +85,29 @@ TEST_F(TempFolderTest, OpenFolderOrPlantedFileIsNotUsed) {
     EXPECT_NE(t, own_.string());
     EXPECT_TRUE(private_folder(t));
 }
+
+#ifndef _WIN32
+TEST(Paths, WorkFindsNamesInAnyCaseAndKeepsNewNames) {
+    namespace fs = std::filesystem;
+    const fs::path old_cwd = fs::current_path();
+    const fs::path root = fs::temp_directory_path() / ("kpaths-case-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "dll");
+    fs::create_directories(root / "Image");
+    std::ofstream(root / "dll" / "RFMenu.DLL") << "x";
+    std::ofstream(root / "Image" / "m01.jpg") << "x";
+    fs::current_path(root);
+    const std::string r = fs::current_path().string();
+    struct Case { const char* asked; std::string expected; } cases[] = {
+        {"dll\\rfmenu.dll", r + "/dll/RFMenu.DLL"},       // every part in another case
+        {"DLL\\RFMenu.dll", r + "/dll/RFMenu.DLL"},
+        {"image\\m01.jpg", r + "/Image/m01.jpg"},          // the folder only
+        {"image\\new.txt", r + "/Image/new.txt"},          // a file yet to be made keeps its name
+        {"FONT\\PRINTER.CFG", r + "/FONT/PRINTER.CFG"},     // nothing there at all
+        {"Image\\m01.jpg", r + "/Image/m01.jpg"},          // exact: as written
+    };
+    for (const auto& c : cases) EXPECT_EQ(kcore::paths::work(c.asked), c.expected) << c.asked;
+    fs::current_path(old_cwd);
+    fs::remove_all(root);
+}
+#endif

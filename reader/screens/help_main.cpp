@@ -21,8 +21,10 @@ namespace kreader {
 namespace {
 
 // Where the drawn buttons and the page lie on image/back_help2.jpg (800x600).
-constexpr QRect kExitArea(24, 16, 110, 40);
-constexpr QRect kMinimizeArea(146, 16, 110, 40);
+// The same size as the other screens' Exit and minimise tools: they share
+// their hover pictures (image\mini.png, image\retern.png).
+constexpr QRect kExitArea(20, 16, 48, 44);
+constexpr QRect kMinimizeArea(78, 16, 48, 44);
 constexpr QRect kPageArea(20, 70, 760, 510);
 
 // A silent browser: no dialog boxes of its own (script errors, alerts).

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <optional>
 
 #include "app/guard.h"
 #include "app/trace.h"
@@ -121,17 +122,15 @@ bool LibrarySearch::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void LibrarySearch::add_result(std::uint32_t recno) {
+void LibrarySearch::add_result(std::uint32_t recno, const QIcon& icon) {
     const kcore::Record rec = screen_.table().record(recno);
     const kcore::ResultNode n = kcore::result_node(rec.code(), rec.name(), recno);
     auto* item = new QTreeWidgetItem(tree_);
     item->setText(0, from_cp1256(n.text));
     item->setData(0, Qt::UserRole + 1, QString::fromStdString(n.key));
     main_lib::set_node_tag(item, recno);
-    QIcon icon(screen_.picture(n.image));
-    icon.addPixmap(screen_.picture(n.selected_image), QIcon::Selected);
     item->setIcon(0, icon);
-    trace("fulltext result " + std::to_string(recno));
+    if (tracing()) trace("fulltext result " + std::to_string(recno));
 }
 
 void LibrarySearch::searchmain() {
@@ -147,27 +146,29 @@ void LibrarySearch::searchmain() {
     g.WORD_HTML = last_.words;
     contor_->setText(QStringLiteral("0"));
 
-    kcore::FullTextScanResult result;
-    bool cancelled = false;
-    {
-        kcore::Cancel addam;  // Escape runs run_esc until the scan has ended
-        ProgressWindow progress(kcore::kSearchProgressTitle, &screen_);
-        progress.show();
-        progress.update_progress(0, {});
+    // Every result node shows the pen, and the pencil while selected.
+    QIcon icon(screen_.picture("pen"));
+    icon.addPixmap(screen_.picture("pencil"), QIcon::Selected);
 
-        kcore::FullTextScanHooks hooks;
-        hooks.progress = [&](int percent, const std::string& status) { progress.update_progress(percent, status); };
-        hooks.hit = [&](std::uint32_t recno) { add_result(recno); };
-        hooks.poll = [&] { addam.check(); };
-        hooks.cancelled = [&] { return addam.raised(); };
-        if (screen_.table().is_open()) {
-            kcore::TableFullTextSource source(screen_.table());
-            result = kcore::fulltext_scan(source, kcore::FullTextMatcher(last_), hooks);
-        }
-        screen_.set_current_record(result.stop_record);
-        cancelled = addam.raised();
-        progress.complete(cancelled ? kcore::kSearchCancelled : kcore::kSearchFinished);
+    kcore::FullTextScanResult result;
+    std::optional<kcore::Cancel> addam;
+    addam.emplace();  // Escape runs run_esc until the scan has ended
+    ProgressWindow progress(kcore::kSearchProgressTitle, &screen_);
+    progress.show();
+
+    kcore::FullTextScanHooks hooks;
+    hooks.progress = [&](int percent, const std::string& status) { progress.update_progress(percent, status); };
+    hooks.hit = [&](std::uint32_t recno) { add_result(recno, icon); };
+    hooks.poll = [&] { addam->check(); };
+    hooks.cancelled = [&] { return addam->raised(); };
+    if (screen_.table().is_open()) {
+        kcore::TableFullTextSource source(screen_.table());
+        result = kcore::fulltext_scan(source, kcore::FullTextMatcher(last_), hooks);
     }
+    screen_.set_current_record(result.stop_record);
+    const bool cancelled = addam->raised();
+    addam.reset();  // Escape closes the screen again
+    progress.complete(cancelled ? kcore::kSearchCancelled : kcore::kSearchFinished);
 
     g.javab = std::to_string(result.hits);
     contor_->setText(QString::fromStdString(g.javab));
@@ -178,7 +179,7 @@ void LibrarySearch::searchmain() {
     }
     trace("fulltext search " + g.javab + (cancelled ? " cancelled" : " done") + " stop " +
           std::to_string(result.stop_record));
-}
+}  // the progress window closes here
 
 void LibrarySearch::node_click(QTreeWidgetItem* item) {
     if (!item) return;

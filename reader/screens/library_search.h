@@ -9,6 +9,7 @@
 #include "core/fulltext.h"
 
 class QButtonGroup;
+class QIcon;
 class QLabel;
 class QLineEdit;
 class QTreeWidget;
@@ -43,7 +44,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void add_result(std::uint32_t recno);
+    void add_result(std::uint32_t recno, const QIcon& icon);
 
     main_lib& screen_;
     QLineEdit* search_var_ = nullptr;

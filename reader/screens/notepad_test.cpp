@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -182,4 +183,26 @@ TEST_F(NotesScreen, ImportedTextReplacesTheBoxAndReachesTheNotesOnExit) {
     n->exit();
     settle();
     EXPECT_EQ(kcore::globals().fishtext, cp("خط 1\r\nخط 2"));
+}
+
+TEST_F(NotesScreen, HoverPicturesAreHiddenAndNamedAsTheScreenNamesThem) {
+    QDir(dir_.path()).mkdir("image");
+    const std::pair<const char*, const char*> pictures[] = {
+        {"notepage--print.png", "printer01"}, {"notepage--delete.png", "clear01"},
+        {"notepage--save.png", "save01"},     {"notepage--copy.png", "open01"},
+        {"mini.png", "exit1"},                {"retern.png", "minimize1"},
+    };
+    for (const auto& [file, name] : pictures) {
+        QImage img(30, 20, QImage::Format_ARGB32);
+        img.fill(Qt::green);
+        ASSERT_TRUE(img.save(dir_.filePath(QStringLiteral("image/") + file)));
+    }
+    notepad_lib* n = open();
+    for (const auto& [file, name] : pictures) {
+        QLabel* hover = n->findChild<QLabel*>(name);
+        ASSERT_NE(hover, nullptr) << name;
+        EXPECT_TRUE(hover->isHidden()) << name;
+        EXPECT_EQ(hover->size(), QSize(30, 20)) << name;
+    }
+    delete n;
 }

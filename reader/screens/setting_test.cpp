@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -233,4 +234,30 @@ TEST_F(SettingScreen, KeysDoNothing) {
     EXPECT_FALSE(s->isHidden());
     EXPECT_FALSE(fs::exists("html/main.css"));
     delete s.data();
+}
+
+TEST_F(SettingScreen, HoverPicturesAreHiddenAndNamedAfterTheirAreas) {
+    QDir(dir_.path()).mkdir("image");
+    const std::pair<const char*, const char*> pictures[] = {
+        {"setting_ok.jpg", "Image1"},
+        {"setting_cancel.jpg", "Image3"},
+        {"setting-font-size.jpg", "textfont1"},
+        {"setting-font-color.jpg", "textcolor1"},
+        {"setting--feuilletonfont-color.jpg", "pavarcolor1"},
+        {"setting--feuilletonfont-size.jpg", "pavarfont1"},
+        {"setting-list-size.jpg", "treeviewfont1"},
+    };
+    for (const auto& [file, name] : pictures) {
+        QImage img(30, 20, QImage::Format_RGB32);
+        img.fill(Qt::green);
+        ASSERT_TRUE(img.save(dir_.filePath(QStringLiteral("image/") + file)));
+    }
+    setting* s = open();
+    for (const auto& [file, name] : pictures) {
+        QLabel* hover = label(s, name);
+        ASSERT_NE(hover, nullptr) << name;
+        EXPECT_TRUE(hover->isHidden()) << name;
+        EXPECT_EQ(hover->size(), QSize(30, 20)) << name;  // its own size
+    }
+    delete s;
 }

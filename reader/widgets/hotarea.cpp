@@ -11,7 +11,10 @@ HotArea::HotArea(const QString& name, const QRect& area, QWidget* parent) : QLab
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    // A selector of our own class only: a bare rule would also style the
+    // tool tip, which a hot area passes its style sheet to (a transparent
+    // top-level window draws black).
+    setStyleSheet(QStringLiteral("kreader--HotArea { background: transparent; border: none; }"));
     raise();
     show();
 }

@@ -59,8 +59,32 @@ def test_exact_and_no_hit(d):
     xvfb.wait_exit(s.proc, 30)
 
 
+def test_cancel_keeps_hits(d):
+    # Every page holds the word: Escape, queued right behind the Enter that
+    # starts the search, reaches the scan at its first look at the keyboard.
+    entries = [(1, 0, "کتاب", "یک واژه", "", "", 1)] + \
+              [(n, 1, "صفحه %d" % n, "این صفحه واژه دارد", "", "", 1) for n in range(2, 12001)]
+    s = common.Screen(d, entries=entries)
+    s.click(common.MENU3)
+    s.click(common.OPTION1)
+    s.click(common.SEARCH_BOX)
+    d.type("واژه")
+    d.xdo("key", "--delay", "0", "Return", "Escape")
+    line = s.wait("fulltext search ")
+    words = line.split()
+    check(words[3] == "cancelled", f"the search was not cancelled: {line}")
+    hits = int(words[2])
+    check(0 < hits < 12000, f"some hits kept: {line}")
+    check(len(s.lines("fulltext result ")) == hits, "every hit kept has its node")
+    check(words[5] == str(hits), f"the table stays on the record where the scan stopped: {line}")
+    check(not s.lines("fulltext no hit"), "no message box after a cancel with hits")
+    check(not s.lines("library closed"), "Escape cancelled the search, it did not close the screen")
+    d.key("Escape")
+    xvfb.wait_exit(s.proc, 30)
+
+
 def main():
-    for test in (test_search_and_result_page, test_exact_and_no_hit):
+    for test in (test_search_and_result_page, test_exact_and_no_hit, test_cancel_keeps_hits):
         with xvfb.Display() as d:
             test(d)
         print(test.__name__, "ok")

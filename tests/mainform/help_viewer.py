@@ -14,8 +14,8 @@ with xvfb.Display() as d:
     # The viewer (800x600) is centred in the main window; its Exit hot area
     # lights the hover picture while the pointer is over it.
     hx, hy = x + 112, y + 84
-    d.xdo("mousemove", "--sync", hx + 60, hy + 30)
-    wait_pixel(d, hx + 30, hy + 20, lambda c: c[0] > 200 and c[1] < 110, what="the lit Exit button")
+    d.xdo("mousemove", "--sync", hx + 44, hy + 38)
+    wait_pixel(d, hx + 28, hy + 50, lambda c: c[0] > 200 and c[1] < 110, what="the lit Exit button")
     d.screenshot(os.path.join(d.tmp, "help.png"))
     d.key("Escape", win=win)
     r.wait("help closed")
@@ -23,7 +23,7 @@ with xvfb.Display() as d:
     r.click(win, bar_button("menu19"))
     wait_for(lambda: r.trace().count("help closed") == 1 and "help publisher.htm" in r.trace(), 30,
              what="the publisher page")
-    d.xdo("mousemove", "--sync", hx + 60, hy + 30)
+    d.xdo("mousemove", "--sync", hx + 44, hy + 38)
     d.xdo("click", 1)
     wait_for(lambda: r.trace().count("help closed") == 2, 30, what="Exit to close the viewer")
     # The menu has the keyboard again after the modal viewer: Escape ends the program.

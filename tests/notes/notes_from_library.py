@@ -31,7 +31,9 @@ with xvfb.Display() as d:
     s.click(EDIT)
     d.key("ctrl+End")
     d.type("typed")
+    d.key("Escape")                      # nothing here: neither window closes
     d.screenshot(os.path.join(os.environ.get("KESTORIN_SHOTS", d.tmp), "notes_over_library.png"))
+    check(s.proc.poll() is None, "Escape in the notes window closed the library screen")
     s.click(EXIT)
     s.wait("notepad exit")
     s.click(common.SAVE)

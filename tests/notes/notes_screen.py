@@ -60,6 +60,18 @@ with xvfb.Display() as d:
     t = read_trace(trace_file)
     i = t.index("play printer.wav")
     check(t[i:i + 3] == ["play printer.wav", "notepad print", "open_print_dialog"], f"print steps: {t}")
+    # The print dialog (or, without printers, its message) is modal over the screen: close it.
+    def dialog_state():
+        for line in read_trace(trace_file):
+            if line.startswith("print dialog shown") or line.startswith("print dialog no printer"):
+                return line
+        return None
+    state = wait_for(dialog_state, 30, 0.2, "the print dialog")
+    if state.startswith("print dialog shown"):
+        d.key("Escape")
+        wait_trace(trace_file, "print dialog closed", 30)
+    else:
+        d.key("Return", win=d.wait_window("اخطار", 30))
     check(proc.poll() is None and not os.path.exists(out), "the notes window closed before Exit")
     # Exit: the box's text becomes the notes.
     d.xdo("mousemove", "--sync", *at(EXIT))

@@ -1,0 +1,102 @@
+#include "core/notes.h"
+
+#include <gtest/gtest.h>
+
+#include "core/date.h"
+
+namespace n = kcore::notes;
+
+TEST(NotesExportName, FromThePersianDate) {
+    struct Case { const char* date; const char* want; } cases[] = {
+        {"1385/10/11", "notepad_85-10-11"},
+        {"1387/ 1/ 1", "notepad_87-01-01"},
+        {"1390/12/ 9", "notepad_90-12-09"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(n::export_name(c.date), c.want) << c.date;
+    EXPECT_EQ(n::export_name(kcore::m2sh(2007, 1, 1)), "notepad_85-10-11");
+    EXPECT_EQ(n::export_name(kcore::m2sh(2008, 3, 20)), "notepad_87-01-01");
+}
+
+TEST(NotesLines, BreaksAndWrapping) {
+    const std::string w50(50, 'x');
+    const std::string a20(20, 'a'), b20(20, 'b'), c20(20, 'c');
+    struct Case {
+        std::string text;
+        std::vector<std::string> want;
+    } cases[] = {
+        {"", {}},
+        {"one", {"one"}},
+        {"one\rtwo", {"one", "two"}},
+        {"one\r\ntwo", {"one", "two"}},
+        {"one\ntwo", {"one", "two"}},
+        {"one\r\rtwo", {"one", "", "two"}},
+        {"one\r", {"one"}},
+        {w50, {w50}},
+        {w50 + "y", {w50, "y"}},                                 // a long word is cut at 50
+        {std::string(120, 'z'), {std::string(50, 'z'), std::string(50, 'z'), std::string(20, 'z')}},
+        {a20 + " " + b20 + " " + c20, {a20 + " " + b20, c20}},  // wraps at the last blank within 50
+        {w50 + " next", {w50, "next"}},                           // a blank right after 50 characters
+        {"---------------------------\r", {"---------------------------"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(n::lines(c.text), c.want) << c.text;
+}
+
+TEST(NotesLines, NoLineLongerThanTheWidth) {
+    std::string text;
+    for (int i = 0; i < 200; ++i) text += std::string(1 + i % 13, static_cast<char>('\xc7' + i % 5)) + " ";
+    const auto got = n::lines(text);
+    ASSERT_GT(got.size(), 3u);
+    for (const auto& l : got) EXPECT_LE(l.size(), 50u);
+}
+
+TEST(NotesHtml, PageBytes) {
+    const std::string page = n::html_page(n::lines("\xc7\xe1\xdd\rb<i>&"));
+    const std::string want =
+        "<HTML>\r\n<HEAD>\r\n"
+        "<META http-equiv=\"content-type\"content=\"text/html; charset=windows-1256\">\r\n"
+        "<style>\r\n"
+        "a,a:link, A:visited, A:active,A:hover {text-decoration: none; color: blue; font: bold;}\r\n"
+        "</style>\r\n"
+        "<title>\xed\xc7\xcf\xcf\xc7\xd4\xca</title>\r\n"
+        "</HEAD>\r\n"
+        "<BODY dir=rtl STYLE=\"font-family: Tahoma\">\r\n"
+        "<BR>\xc7\xe1\xdd\r\n"
+        "<BR>b<i>&\r\n"
+        "</BODY>\r\n</HTML>\r\n";
+    EXPECT_EQ(page, want);
+}
+
+TEST(NotesHtml, LongParagraphGivesSeveralLines) {
+    const std::string page = n::html_page(n::lines(std::string(30, 'a') + " " + std::string(30, 'b')));
+    EXPECT_NE(page.find("<BR>" + std::string(30, 'a') + "\r\n<BR>" + std::string(30, 'b') + "\r\n</BODY>"),
+              std::string::npos);
+}
+
+TEST(NotesKinds, TestedInOrderAnywhereInThePath) {
+    using K = n::Kind;
+    struct Case { const char* path; K exp; K imp; } cases[] = {
+        {"/home/u/notes.txt", K::txt, K::txt},
+        {"/home/u/notes.xls", K::xls, K::none},
+        {"/home/u/notes.xlsx", K::xls, K::none},
+        {"/home/u/notes.doc", K::doc, K::doc},
+        {"/home/u/notes.docx", K::doc, K::doc},
+        {"/home/u/notes.htm", K::htm, K::htm},
+        {"/home/u/notes.HTML", K::htm, K::htm},
+        {"/home/u/a.txt.d/notes.doc", K::txt, K::txt},  // .TXT is sought first
+        {"/home/u/a.doc.d/notes.xls", K::xls, K::doc},
+        {"/home/u/notes.pdf", K::none, K::none},
+        {"/home/u/notes", K::none, K::none},
+        {"C:\\Notes\\x.Txt", K::txt, K::txt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(n::export_kind(c.path), c.exp) << c.path;
+        EXPECT_EQ(n::import_kind(c.path), c.imp) << c.path;
+    }
+}
+
+TEST(NotesKinds, UpperCasesOnlyTheFileName) {
+    EXPECT_EQ(n::upper_file_name("/home/u/my notes/notepad_85-10-11.txt"), "/home/u/my notes/NOTEPAD_85-10-11.TXT");
+    EXPECT_EQ(n::upper_file_name("x.doc"), "X.DOC");
+    EXPECT_EQ(n::upper_file_name("C:\\a\\b.htm"), "C:\\a\\B.HTM");
+    EXPECT_EQ(n::upper("a\xe9z"), "A\xe9Z");
+}

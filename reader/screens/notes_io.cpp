@@ -1,0 +1,203 @@
+// Export and import of the notes.
+#include "screens/notes_io.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QTimer>
+
+#include <fstream>
+#include <iterator>
+
+#include "app/guard.h"
+#include "app/trace.h"
+#include "core/cp1256.h"
+#include "core/date.h"
+#include "core/errors.h"
+#include "core/globals.h"
+#include "core/notes.h"
+#include "core/text.h"
+#include "office/office.h"
+#include "screens/msgbox.h"
+#include "screens/notes_files.h"
+#include "widgets/notice.h"
+
+namespace kreader {
+
+namespace {
+
+namespace N = kcore::notes;
+
+// متن يادداشت خالي مي باشد
+const char* const kEmpty = "\xe3\xca\xe4 \xed\xc7\xcf\xcf\xc7\xd4\xca \xce\xc7\xe1\xed \xe3\xed \xc8\xc7\xd4\xcf";
+// صرفنظر شد
+const char* const kCancelled = "\xd5\xd1\xdd\xe4\xd9\xd1 \xd4\xcf";
+// سيستم در حال ذخيره اطلاعات لطفا براي لحظاتي صبر کنيد
+const char* const kSaving =
+    "\xd3\xed\xd3\xca\xe3 \xcf\xd1 \xcd\xc7\xe1 \xd0\xce\xed\xd1\xe5 \xc7\xd8\xe1\xc7\xda\xc7\xca \xe1\xd8\xdd\xc7 "
+    "\xc8\xd1\xc7\xed \xe1\xcd\xd9\xc7\xca\xed \xd5\xc8\xd1 \x98\xe4\xed\xcf";
+// سيستم در حال فراخواني اطلاعات لطفا براي لحظاتي صبر کنيد
+const char* const kLoading =
+    "\xd3\xed\xd3\xca\xe3 \xcf\xd1 \xcd\xc7\xe1 \xdd\xd1\xc7\xce\xe6\xc7\xe4\xed \xc7\xd8\xe1\xc7\xda\xc7\xca "
+    "\xe1\xd8\xdd\xc7 \xc8\xd1\xc7\xed \xe1\xcd\xd9\xc7\xca\xed \xd5\xc8\xd1 \x98\xe4\xed\xcf";
+// بر روي سيستم شما نرم افزار اکسل از مجموعه آفيس نصب نشده است
+const char* const kNoExcel =
+    "\xc8\xd1 \xd1\xe6\xed \xd3\xed\xd3\xca\xe3 \xd4\xe3\xc7 \xe4\xd1\xe3 \xc7\xdd\xd2\xc7\xd1 \xc7\x98\xd3\xe1 "
+    "\xc7\xd2 \xe3\xcc\xe3\xe6\xda\xe5 \xc2\xdd\xed\xd3 \xe4\xd5\xc8 \xe4\xd4\xcf\xe5 \xc7\xd3\xca";
+// بر روي سيستم شما نرم افزار ورد از مجموعه آفيس نصب نشده است
+const char* const kNoWord =
+    "\xc8\xd1 \xd1\xe6\xed \xd3\xed\xd3\xca\xe3 \xd4\xe3\xc7 \xe4\xd1\xe3 \xc7\xdd\xd2\xc7\xd1 \xe6\xd1\xcf \xc7\xd2 "
+    "\xe3\xcc\xe3\xe6\xda\xe5 \xc2\xdd\xed\xd3 \xe4\xd5\xc8 \xe4\xd4\xcf\xe5 \xc7\xd3\xca";
+// اخطار
+const char* const kWarning = "\xc7\xce\xd8\xc7\xd1";
+// نام فايل
+const char* const kFileName = "\xe4\xc7\xe3 \xdd\xc7\xed\xe1";
+// انتخاب
+const char* const kChoose = "\xc7\xe4\xca\xce\xc7\xc8";
+
+QString q1256(const char* s) { return QString::fromStdString(kcore::cp1256_to_utf8(s)); }
+
+std::string standard_chooser(QWidget* parent, bool save, const std::string& default_name) {
+    QFileDialog d(parent);
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setLayoutDirection(Qt::RightToLeft);
+    d.setLabelText(QFileDialog::FileName, q1256(kFileName));
+    if (save) {
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setNameFilters({QStringLiteral("txt (*.txt)"), QStringLiteral("xls (*.xls)"), QStringLiteral("doc (*.doc)"),
+                          QStringLiteral("htm (*.htm)")});
+        // A name typed without an extension gets that of the chosen type.
+        d.setDefaultSuffix(QStringLiteral("txt"));
+        QObject::connect(&d, &QFileDialog::filterSelected, &d, [&d](const QString& f) {
+            d.setDefaultSuffix(f.section(QChar(' '), 0, 0));
+        });
+        d.selectFile(QString::fromStdString(default_name));
+    } else {
+        d.setAcceptMode(QFileDialog::AcceptOpen);
+        d.setFileMode(QFileDialog::ExistingFile);
+        d.setNameFilters({QStringLiteral("txt (*.txt)"), QStringLiteral("doc (*.doc)"),
+                          QStringLiteral("htm (*.htm *.html)")});
+        d.setLabelText(QFileDialog::Accept, q1256(kChoose));
+    }
+    QTimer::singleShot(0, &d, [save] { trace(save ? "notes file dialog save" : "notes file dialog open"); });
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return QFile::encodeName(d.selectedFiles().first()).toStdString();
+}
+
+NotesFileChooser& chooser() {
+    static NotesFileChooser c = standard_chooser;
+    return c;
+}
+
+void clear_notice() {
+    if (QWidget* w = notice_window()) w->hide();
+}
+
+void write_file(const std::string& path, const std::string& bytes) {
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    if (!f) kcore::fail(std::error_code(errno, std::generic_category()));
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    f.close();
+    if (!f) kcore::fail(kcore::err::read_write_failed);
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) kcore::fail(std::error_code(errno, std::generic_category()));
+    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (f.bad()) kcore::fail(kcore::err::read_write_failed);
+    return bytes;
+}
+
+}  // namespace
+
+NotesFileChooser install_notes_file_chooser(NotesFileChooser c) {
+    NotesFileChooser old = chooser();
+    chooser() = c ? std::move(c) : NotesFileChooser(standard_chooser);
+    return old;
+}
+
+void notes_export(NotesHost& host) {
+    const std::string text = host.text();
+    if (text.empty()) {
+        notice(kEmpty);
+        return;
+    }
+    const std::string name = N::export_name(kcore::m2sh(kcore::today()));
+    std::string path = chooser()(host.notes_window(), true, name);
+    if (path.empty()) {
+        notice(kCancelled);
+        return;
+    }
+    // The name is written in capitals; the folders stay as chosen.
+    path = N::upper_file_name(path);
+    const N::Kind kind = N::export_kind(path);
+    trace("notes export " + QString::fromStdString(path));
+    notice(kSaving);
+    QApplication::processEvents();
+    switch (kind) {
+        case N::Kind::txt:
+            if (KGUARD("NOTEPAD_LIB", [&] { write_file(path, text); })) office::show(path, office::View::text);
+            break;
+        case N::Kind::xls:
+            if (!office::installed()) {
+                clear_notice();
+                msgbox(std::string(kNoExcel), 16, std::string(kWarning));
+                return;
+            }
+            if (KGUARD("NOTEPAD_LIB", [&] { office::write_sheet(N::lines(text), path); }))
+                office::show(path, office::View::sheet);
+            break;
+        case N::Kind::doc:
+            if (!office::installed()) {
+                clear_notice();
+                msgbox(std::string(kNoWord), 16, std::string(kWarning));
+                return;
+            }
+            if (KGUARD("NOTEPAD_LIB", [&] { office::write_document(text, path); }))
+                office::show(path, office::View::document);
+            break;
+        case N::Kind::htm:
+            if (KGUARD("NOTEPAD_LIB", [&] { write_file(path, N::html_page(N::lines(text))); }))
+                office::show(path, office::View::page);
+            break;
+        case N::Kind::none: break;
+    }
+    clear_notice();
+}
+
+void notes_import(NotesHost& host) {
+    const std::string path = chooser()(host.notes_window(), false, {});
+    if (path.empty()) {
+        notice(kCancelled);
+        return;
+    }
+    trace("notes import " + QString::fromStdString(path));
+    notice(kLoading);
+    QApplication::processEvents();
+    std::string text;
+    bool read = false;
+    switch (N::import_kind(path)) {
+        case N::Kind::txt: read = KGUARD("NOTEPAD_LIB", [&] { text = read_file(path); }); break;
+        case N::Kind::doc:
+            if (!office::installed()) {
+                clear_notice();
+                msgbox(std::string(kNoWord), 16, std::string(kWarning));
+                return;
+            }
+            read = KGUARD("NOTEPAD_LIB", [&] { text = office::read_document_text(path); });
+            // The document's text stays on the clipboard, as a copy from Word leaves it.
+            if (read)
+                QApplication::clipboard()->setText(QString::fromStdString(kcore::cp1256_to_utf8(text)));
+            break;
+        case N::Kind::htm: read = KGUARD("NOTEPAD_LIB", [&] { text = kcore::html2txt(read_file(path)); }); break;
+        default: break;
+    }
+    if (read) {
+        host.set_text(text);
+        kcore::globals().fishtext = text;
+    }
+    clear_notice();
+}
+
+}  // namespace kreader
