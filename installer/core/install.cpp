@@ -174,7 +174,19 @@ void InstallSequence::CopyLoop() {
         screen_.set_progress(gauge_units(copied_bytes_), "File: " + source);
         screen_.pump_messages();
         // An existing target is left untouched, whatever it holds.
-        if (!host_.file_exists(target)) host_.copy_file(source, target);
+        if (!host_.file_exists(target)) CopyOneFile(source, target);
+    }
+}
+
+void InstallSequence::CopyOneFile(const std::string& source, const std::string& target) {
+    // Every caller copies only onto a missing target. A copy that fails
+    // part-way must not leave its unfinished file behind: a later run would
+    // find it existing and never copy it again.
+    try {
+        host_.copy_file(source, target);
+    } catch (...) {
+        if (host_.file_exists(target)) host_.delete_file(target);
+        throw;
     }
 }
 
@@ -188,7 +200,7 @@ void InstallSequence::InstallSystemFiles() {
         const std::string target = target_folder + e.name;
         if (host_.file_exists(target)) host_.delete_file(target);
         // A target that resisted deletion stays as it was.
-        if (!host_.file_exists(target)) host_.copy_file("System\\" + e.name, target);
+        if (!host_.file_exists(target)) CopyOneFile("System\\" + e.name, target);
     }
     if (host_.file_exists("SYSTEM\\SYSTEM.TXT")) {
         for (const std::string& line : host_.read_lines("SYSTEM\\SYSTEM.TXT")) {
@@ -213,7 +225,7 @@ void InstallSequence::InstallFonts() {
         const auto [name, data] = font_value(with_list ? &pairs : nullptr, k, e.name, target);
         host_.write_machine_string(std::string(kFontsKey9x), name, data);
         host_.write_machine_string(std::string(kFontsKeyNt), name, data);
-        if (!host_.file_exists(target)) host_.copy_file("Fonts\\" + e.name, target);
+        if (!host_.file_exists(target)) CopyOneFile("Fonts\\" + e.name, target);
     }
 }
 

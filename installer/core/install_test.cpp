@@ -27,6 +27,7 @@ struct Node {
     std::string content;
     std::uint64_t size_override = 0;  // a reported size without the bytes
     bool unreadable = false;
+    bool breaks_midway = false;  // the copy creates the target, then fails
     bool undeletable = false;
     std::vector<std::unique_ptr<Node>> kids;
 
@@ -191,6 +192,10 @@ public:
         Node* parent = parent_of(target, &leaf);
         if (!parent) throw InstallError("Cannot create file \"" + target + "\"");
         std::string bytes = s->content;
+        if (s->breaks_midway) {
+            put(target, bytes.substr(0, bytes.size() / 2));
+            throw InstallError("Cannot read file \"" + source + "\"");
+        }
         put(target, bytes);
         log.push_back("copy " + source + " -> " + target);
     }
@@ -565,6 +570,39 @@ TEST(InstallSequence, UnreadableFileStopsTheSequenceAtThatFile) {
     EXPECT_FALSE(s.ended);
     seq.next_click();  // ignored after a failed run too
     EXPECT_TRUE(m.writes.empty());
+}
+
+TEST(InstallSequence, CopyFailingPartWayLeavesNoUnfinishedFile) {
+    // A later run must not find a cut-off file and take it as installed.
+    FakeMachine m;
+    make_medium(m);
+    m.lookup("D:\\CAB\\data\\list.dbf")->breaks_midway = true;
+    FakeScreen s(m);
+    InstallSequence seq(m, s, product());
+    EXPECT_THROW(seq.next_click(), InstallError);
+    EXPECT_EQ(s.state, "installing");
+    EXPECT_EQ(m.lookup("C:\\Kestorin\\data\\list.dbf"), nullptr);
+    EXPECT_EQ(m.content("C:\\Kestorin\\Kestorin.dat"), "MZ-reader");  // copied before, stays
+
+    m.lookup("D:\\CAB\\data\\list.dbf")->breaks_midway = false;
+    FakeScreen s2(m);
+    InstallSequence again(m, s2, product());
+    again.next_click();
+    ASSERT_TRUE(again.finished());
+    EXPECT_EQ(m.content("C:\\Kestorin\\data\\list.dbf"), std::string(2000, 'd'));
+
+    // The same for a system file and a font.
+    for (const char* source : {"D:\\System\\kreg.dll", "D:\\Fonts\\nazli.ttf"}) {
+        FakeMachine f;
+        make_medium(f);
+        f.lookup(source)->breaks_midway = true;
+        FakeScreen fs(f);
+        InstallSequence fseq(f, fs, product());
+        EXPECT_THROW(fseq.next_click(), InstallError) << source;
+        const std::string name = std::string(source).substr(std::string(source).rfind('\\'));
+        for (const char* folder : {"C:\\WINDOWS\\System32", "C:\\WINDOWS\\Fonts"})
+            EXPECT_EQ(f.lookup(folder + name), nullptr) << folder << name;
+    }
 }
 
 TEST(InstallSequence, UncreatableInstallFolderWarnsAndEnds) {

@@ -87,7 +87,10 @@ void ContentsTree::reserve(std::size_t entries) {
 
 int ContentsTree::slot_of(double number) {
     if (!std::isfinite(number)) number = 0;
-    if (number <= -0.5 || number > 9.0e18) return -1;
+    // Beyond the key text's limit the text is the limit's, whose last six
+    // digits are zeros.
+    if (number > 9.0e18) return 0;
+    if (number <= -0.5) return -1;
     // Rounded half away from zero, as the key's text is.
     return static_cast<int>(static_cast<long long>(number + 0.5) % kSlots);
 }

@@ -70,6 +70,18 @@ TEST(ContentsTree, LongCodesCollideInTheirLastSixDigits) {
     EXPECT_EQ(t.node(3).parent, 2);
 }
 
+TEST(ContentsTree, AbsurdCodeCollidesWithTheKeyItsTextGives) {
+    // A damaged CODE beyond any whole number the key can write: its key is
+    // the limit's, 000000_, which code 0 already holds.
+    EXPECT_EQ(node_key(1e19), "000000_");
+    auto t = build({{0, 0, "Book", 1}, {1e19, 0, "Damaged", 1}, {5, 1e19, "Child", 1}});
+    EXPECT_EQ(t.size(), 2);
+    ASSERT_EQ(t.failures().size(), 1u);
+    EXPECT_EQ(t.failures()[0].why, AddFailure::DuplicateKey);
+    EXPECT_EQ(t.node(2).parent, 1);
+    EXPECT_EQ(t.find("000000_"), 1);
+}
+
 TEST(ContentsTree, ChosenNode) {
     struct Case { const char* booklink; int chosen; } cases[] = {
         {"menu2", 3},   // first entry of book 2 is a child, stored before its book

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/cp1256.h"
+#include "core/errors.h"
 
 using kreader::notepad2;
 using kreader::PageRange;
@@ -95,4 +96,17 @@ TEST(Notepad2, PageRangeCountsTheReportsPages) {
     const QString file = dir.filePath(QStringLiteral("p2.pdf"));
     print_pdf(report, file, {true, 2, 2});
     EXPECT_FALSE(read_pdf(file).text.contains(QString::fromUtf8("بند 1\n")));
+}
+
+TEST(Notepad2, APrinterThatCannotStartIsNotReady) {
+    notepad2 report(cp("يادداشت"), cp("متن"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QStringLiteral("/nonexistent-folder/x/notes.pdf"));
+    try {
+        report.print(printer, {});
+        FAIL() << "no error raised";
+    } catch (const kcore::Failure& f) {
+        EXPECT_EQ(f.number(), kcore::err::printer_not_ready);
+    }
 }

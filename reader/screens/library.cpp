@@ -15,6 +15,7 @@
 #include <fstream>
 #include <optional>
 
+#include "app/search_path.h"
 #include "app/trace.h"
 #include "browser/browser.h"
 #include "core/cancel.h"
@@ -91,6 +92,9 @@ main_lib::~main_lib() = default;
 // ---- load step and set-up
 
 void main_lib::load_step() {
+    // Files named without a folder are looked for in data alone from now on
+    // (also after the screen has closed).
+    set_search_path({"data"});
     page_folder_ = kcore::utf8_to_cp1256(libsupport::working_folder());
     libsupport::open_content_table(*table_);
     current_record_ = 1;

@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <string>
 
 #include "app/guard.h"
+#include "app/search_path.h"
+#include "app/trace.h"
 #include "core/globals.h"
 #include "core/paths.h"
 #include "core/settings.h"
@@ -28,7 +31,12 @@ int main(int argc, char** argv) {
     main_window.setFixedSize(1024, 768);
     main_window.move(0, 0);
     main_window.show();
+    // The main form's search path, which the screen replaces by data alone.
+    kreader::set_search_path({"images", "effect", "fish", "data"});
     kreader::open_library(&main_window);
+    std::string folders;
+    for (const std::string& f : kreader::search_path()) folders += (folders.empty() ? "" : " ") + f;
+    kreader::trace("search path " + folders);
     if (auto* screen = main_window.findChild<kreader::main_lib*>()) {
         QObject::connect(screen, &kreader::main_lib::closed, &app,
                          [&app] { QTimer::singleShot(0, &app, &QApplication::quit); });

@@ -67,6 +67,9 @@ def test_open_search_and_close(d):
     s.wait("library built 8 nodes, 2 failed")
     # The chosen book's first entry (record 3) is shown.
     s.wait_page(3, 1)
+    # The load step left data alone in the search path.
+    line = s.wait("search path ")
+    check(line == "search path data", f"search path after the load step: {line!r}")
     # The two entries without a node were logged, one line each.
     with open(os.path.join(s.cab, "FONT", "ERROR.MSG"), "rb") as f:
         log = [l for l in f.read().split(b"\r\n") if l]

@@ -15,7 +15,7 @@ PDF_DIR = os.environ.get("KESTORIN_PDF_DIR", "/var/spool/kestorin-pdf")
 # (reader/screens/frmprint_layout.h).
 DIALOG = ((1024 - 440) // 2, (768 - 350) // 2)
 CONTROLS = {
-    "range2": (309, 241), "Mytext1": (225, 241), "Mytext2": (145, 241),
+    "range2": (309, 241), "Check1": (309, 271), "Mytext1": (225, 241), "Mytext2": (145, 241),
     "priview2": (360, 317), "printer": (225, 317), "exit": (90, 317),
 }
 

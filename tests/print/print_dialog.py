@@ -73,6 +73,17 @@ with xvfb.Display(1024, 768) as d:
     wait_for(lambda: not d.find_windows("يادداشت"), 20, what="the preview to close")
     check(drv.count("print dialog closed") == 0, "the preview closed the dialog")
 
+    # With the check box clear, the plain preview.
+    drv.click("Check1")
+    time.sleep(0.3)
+    drv.click("priview2")
+    drv.wait("report preview plain")
+    pw = d.wait_window("يادداشت", timeout=30)
+    time.sleep(0.5)
+    d.key("Escape", win=pw)
+    wait_for(lambda: not d.find_windows("يادداشت"), 20, what="the plain preview to close")
+    check(drv.count("print dialog closed") == 0, "the preview closed the dialog")
+
     # Escape closes the dialog.
     d.key("Escape", win=drv.win)
     drv.wait("driver done", 20)
