@@ -1,5 +1,6 @@
 #include "core/contents.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -81,6 +82,9 @@ ContentsTree::ContentsTree(std::string_view booklink)
 }
 
 void ContentsTree::reserve(std::size_t entries) {
+    // Only a hint: a damaged header can claim far more records than the
+    // tree will ever hold, and must not make the reservation fail.
+    entries = std::min<std::size_t>(entries, std::size_t{1} << 20);
     nodes_.reserve(entries);
     texts_.reserve(entries * 32);
 }

@@ -82,6 +82,12 @@ TEST(ContentsTree, AbsurdCodeCollidesWithTheKeyItsTextGives) {
     EXPECT_EQ(t.find("000000_"), 1);
 }
 
+TEST(ContentsTree, AbsurdRecordCountIsOnlyAHint) {
+    ContentsTree t("menu1");
+    EXPECT_NO_THROW(t.reserve(std::size_t{1} << 40));
+    EXPECT_EQ(t.add(1, {1, 0, "Book", 1}), 1);
+}
+
 TEST(ContentsTree, ChosenNode) {
     struct Case { const char* booklink; int chosen; } cases[] = {
         {"menu2", 3},   // first entry of book 2 is a child, stored before its book

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextOption>
 
 #include "app/guard.h"
@@ -89,7 +90,11 @@ HotArea* notepad_lib::area(const std::string& name) const {
 }
 
 std::string notepad_lib::text() const {
-    return kcore::notes_from_edit(kcore::utf8_to_cp1256(edit1_->toPlainText().toStdString()), filled_from_);
+    // The raw text: toPlainText() would turn no-break spaces into blanks.
+    // Its block and line separators are the box's line breaks.
+    QString box = edit1_->document()->toRawText();
+    box.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return kcore::notes_from_edit(kcore::utf8_to_cp1256(box.toStdString()), filled_from_);
 }
 
 void notepad_lib::set_text(std::string_view text) {

@@ -117,6 +117,28 @@ TEST_F(NotesScreen, UnchangedNotesComeBackByteForByte) {
     EXPECT_EQ(kcore::globals().fishtext, old);
 }
 
+TEST_F(NotesScreen, NoBreakSpacesAndHalfSpacesKeepTheirBytes) {
+    // Page text brings no-break spaces (0xA0) and half-spaces (0x9D); neither
+    // an untouched nor an edited box may turn them into other characters.
+    const std::string old = cp("كتاب") + "\xa0" + cp("خانه") + "\x9d" + cp("ها") + "\r";
+    kcore::globals().fishtext = old;
+    notepad_lib* n = open();
+    kreader::NotesHost& host = *n;
+    EXPECT_EQ(host.text(), old);
+    n->exit();
+    settle();
+    EXPECT_EQ(kcore::globals().fishtext, old);
+    n = open();
+    n->edit()->moveCursor(QTextCursor::End);
+    n->edit()->insertPlainText(q("ب"));
+    n->print();
+    ASSERT_EQ(printed_.size(), 1u);
+    EXPECT_EQ(printed_[0].second, old.substr(0, old.size() - 1) + "\r\n" + cp("ب"));
+    n->exit();
+    settle();
+    EXPECT_EQ(kcore::globals().fishtext, printed_[0].second);
+}
+
 TEST_F(NotesScreen, TextMovedWhileOpenIsLostOnExit) {
     kcore::globals().fishtext = piece("يك");
     notepad_lib* n = open();
