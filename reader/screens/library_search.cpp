@@ -138,7 +138,9 @@ void LibrarySearch::searchmain() {
     tree_->clear();
 
     const std::string query = kcore::normalise_query(to_cp1256(search_var_->text()));
+    if (tracing()) trace("fulltext query " + kcore::cp1256_to_utf8(query));
     if (query.empty()) {
+        trace("fulltext empty query");
         kcore::ui::notice(kcore::kSearchEmptyQuery, false);
         return;
     }

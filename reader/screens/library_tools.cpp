@@ -87,6 +87,7 @@ void LibraryTools::menu3() {
     screen_.set_background("image\\back_search.jpg");
     screen_.show_page2();
     QTreeWidget* tree = search_->tree();
+    trace("search page " + std::to_string(tree->topLevelItemCount()) + " results");
     if (tree->topLevelItemCount() > 0) {
         if (QTreeWidgetItem* item = tree->currentItem()) screen_.select_and_show(tree, item);
     } else {

@@ -75,17 +75,36 @@ class Screen:
 
     def search(self, text, option=None):
         """Shows the search page, chooses the mode button and searches with Enter."""
-        n = len(self.lines("fulltext search "))
         self.click(MENU3)
         if option == 1:
             self.click(OPTION1)
         elif option == 2:
             self.click(OPTION2)
-        self.click(SEARCH_BOX)
-        self.d.key("ctrl+a", "BackSpace")
-        self.d.type(text)
-        self.d.key("Return")
-        return self.wait_count("fulltext search ", n + 1)
+        return self.search_again(text)
+
+    def search_again(self, text, tries=3):
+        """Types `text` into the search box and presses Enter. xdotool may drop
+        a Persian letter under load: the reader traces the query it got, and
+        a garbled one is typed again."""
+        want = " ".join(text.split())
+        for _ in range(tries):
+            n = len(self.lines("fulltext search "))
+            q = len(self.lines("fulltext query "))
+            nohit = len(self.lines("fulltext no hit"))
+            self.click(SEARCH_BOX)
+            self.d.key("ctrl+a", "BackSpace")
+            self.d.type(text)
+            self.d.key("Return")
+            got = self.wait_count("fulltext query ", q + 1)[len("fulltext query "):]
+            if got == want:
+                return self.wait_count("fulltext search ", n + 1)
+            if got:  # a search ran on the garbled query: let it end
+                wait_for(lambda: len(self.lines("fulltext search ")) > n or
+                         len(self.lines("fulltext no hit")) > nohit, 30, what="the garbled search to end")
+                if len(self.lines("fulltext search ")) == n:
+                    self.d.key("Return")  # answers its message box
+                self.wait_count("fulltext search ", n + 1)
+        raise xvfb.TestFailure(f"the query {want!r} did not reach the box: {self.trace()}")
 
     def wait_page_drawn(self):
         """Waits until the browser shows the page's text (it loads and fills in

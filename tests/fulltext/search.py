@@ -44,6 +44,26 @@ def test_exact_and_no_hit(d):
     line = s.search("  " + fixture.PHRASE + "  ", option=2)  # exact, blanks around
     check(line.startswith("fulltext search 1 done"), f"exact search: {line}")
     check(s.lines("fulltext result ") == ["fulltext result 3"], f"{s.lines('fulltext result ')}")
+    # Two levels below its book: the parent, then the book, in red; the phrase marked.
+    s.click(common.RESULT_ROW1)
+    path = s.wait("result page 3 ").split(" ", 3)[3]
+    with open(path, "rb") as f:
+        html = f.read().decode("cp1256")
+    want = ("<center><b><font color=red>فصل يکم</font></b><center><b><font color=red>کتاب نخست</font></b>"
+            "<BR> <font color=Green>صفحه ژرف</font></center><BR><p align=justify>سنگ<A name=\"TOP\"> </A> "
+            "<span style=\"background-color: yellow;\"><b>زمرد سبز</b></span> است.</p>\r</body></html>")
+    check(html.endswith(want), f"result page: {html[-400:]!r}")
+    # Blanks only: the notice, and the result tree emptied; the search page
+    # shown again then has an empty page.
+    s.click(common.SEARCH_BOX)
+    d.key("ctrl+a", "BackSpace")
+    d.type("   ")
+    d.key("Return")
+    s.wait("fulltext empty query")
+    n = len(s.lines("search page "))
+    s.click(common.MENU1)
+    s.click(common.MENU3)
+    check(s.wait_count("search page ", n + 1) == "search page 0 results", "the result tree was emptied")
     # No hit: the message box, then an empty page.
     n = len(s.lines("fulltext search "))
     s.click(common.SEARCH_BOX)
@@ -51,7 +71,7 @@ def test_exact_and_no_hit(d):
     d.type("ناپیدا")
     d.key("Return")
     s.wait("fulltext no hit")
-    shot = d.screenshot(os.path.join(d.tmp, "no_hit.png"))
+    d.screenshot(os.path.join(d.tmp, "no_hit.png"))
     d.key("Return")  # answers the message box
     line = s.wait_count("fulltext search ", n + 1)
     check(line.startswith("fulltext search 0 done"), f"no-hit search: {line}")
@@ -65,17 +85,17 @@ def test_cancel_keeps_hits(d):
     entries = [(1, 0, "کتاب", "یک واژه", "", "", 1)] + \
               [(n, 1, "صفحه %d" % n, "این صفحه واژه دارد", "", "", 1) for n in range(2, 12001)]
     s = common.Screen(d, entries=entries)
-    s.click(common.MENU3)
-    s.click(common.OPTION1)
+    line = s.search("واژه", option=1)            # the whole search, to have the word in the box
+    check(line.startswith("fulltext search 12000 done"), f"the full search: {line}")
+    n = len(s.lines("fulltext result "))
     s.click(common.SEARCH_BOX)
-    d.type("واژه")
-    d.xdo("key", "--delay", "0", "Return", "Escape")
-    line = s.wait("fulltext search ")
+    d.xdo("key", "--delay", "0", "End", "Return", "Escape")
+    line = s.wait_count("fulltext search ", 2)
     words = line.split()
     check(words[3] == "cancelled", f"the search was not cancelled: {line}")
     hits = int(words[2])
     check(0 < hits < 12000, f"some hits kept: {line}")
-    check(len(s.lines("fulltext result ")) == hits, "every hit kept has its node")
+    check(len(s.lines("fulltext result ")) - n == hits, "every hit kept has its node")
     check(words[5] == str(hits), f"the table stays on the record where the scan stopped: {line}")
     check(not s.lines("fulltext no hit"), "no message box after a cancel with hits")
     check(not s.lines("library closed"), "Escape cancelled the search, it did not close the screen")
