@@ -259,5 +259,15 @@ TEST_F(SettingScreen, HoverPicturesAreHiddenAndNamedAfterTheirAreas) {
         EXPECT_TRUE(hover->isHidden()) << name;
         EXPECT_EQ(hover->size(), QSize(30, 20)) << name;  // its own size
     }
+    // The controls lie one over the other in the order they are made: each
+    // hover picture just beneath its area, the swatches on top.
+    const QStringList order = {"Image1",        "ok",           "Image3",        "exit",        "font2",
+                               "font3",         "textfont1",    "textfont",      "textcolor1",  "textcolor",
+                               "pavarcolor1",   "pavarcolor",   "pavarfont1",    "pavarfont",   "treeviewfont1",
+                               "treeviewfont",  "font1",        "textcolortest", "pavarcolortest"};
+    QStringList stacked;
+    for (QObject* child : s->children())
+        if (child->isWidgetType() && order.contains(child->objectName())) stacked << child->objectName();
+    EXPECT_EQ(stacked, order);
     delete s;
 }
