@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app.h"
+#include "core/startup.h"
 #include "core/texts.h"
 #include "forms.h"
 #include "ids.h"
@@ -46,8 +47,7 @@ void TForm1::CheckInstalled() {
     if (program.empty()) return;
     const DWORD attributes = GetFileAttributesA(program.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
-    const size_t slash = program.find_last_of("\\:");
-    const std::string folder = slash == std::string::npos ? std::string() : program.substr(0, slash + 1);
+    const std::string folder = icore::ProgramFolder(program);
     ShellExecuteA(hwnd_, "open", program.c_str(), "", folder.c_str(), SW_SHOW);
     EndInstaller();
 }
