@@ -9,6 +9,7 @@
 #include "core/contents.h"
 #include "core/cp1256.h"
 #include "core/pages.h"
+#include "core/paths.h"
 #include "core/table/table.h"
 
 namespace fs = std::filesystem;
@@ -76,7 +77,8 @@ TEST_P(ContentsOverTables, PageFragmentOfAStoredEntry) {
     const std::string want = "<font color=Green><B><center>" + cp("فصل یکم") + "</center></b></font>" +
                              "<BR><p align=justify>" + cp("سطر اول") + "\r<BR>\n" + cp("سطر دوم") + "</p>" +
                              "<BR> <hr> <h6>" + cp("پانویس") + "</h6>" +
-                             "<BR><center> <img src=\"C:\\K\\image_user\\p1.jpg\"> </center>";
+                             "<BR><center> <img src=\"C:\\K" + kcore::paths::native("\\image_user\\") +
+                             "p1.jpg\"> </center>";
     EXPECT_EQ(f, want);
     EXPECT_EQ(kcore::book_picture(static_cast<double>(r.idbook())), "image\\m01.jpg");
 }

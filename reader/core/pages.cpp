@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "core/contents.h"
+#include "core/paths.h"
 
 namespace kcore {
 
 std::string style_sheet_path(std::string_view workdir) {
     std::string path(workdir);
-    path += "\\html\\main.css";
+    path += paths::native("\\html\\main.css");  // the native separator outside Windows
     return path;
 }
 
@@ -68,7 +69,7 @@ std::string page_fragment(const PageEntry& e, std::string_view workdir) {
     if (!blank_field(e.attach)) {
         f += "<BR><center> <img src=\"";
         f += workdir;
-        f += "\\image_user\\";
+        f += paths::native("\\image_user\\");
         f += trimmed_view(e.attach);
         f += "\"> </center>";
     }

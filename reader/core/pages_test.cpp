@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "core/paths.h"
+
 using namespace kcore;
 
 TEST(PageHeader, ByteForByte) {
     const std::string want =
         "<html dir=rtl>\r<head>\r    <meta http-equiv=Content-Type content=\"text/html; charset=windows-1256\">\r"
-        "  <LINK REL=\"StyleSheet\" HREF=\"C:\\Kestorin\\html\\main.css\" type=\"text/css\">  \r</head>\r"
+        "  <LINK REL=\"StyleSheet\" HREF=\"C:\\Kestorin" + paths::native("\\html\\main.css") +
+        "\" type=\"text/css\">  \r</head>\r"
         "<body onContextMenu=\"return false\" id=\"maintext\" >";
     EXPECT_EQ(page_header("C:\\Kestorin"), want);
     EXPECT_EQ(initial_page("C:\\Kestorin"), want + "\r</body></html>");
@@ -31,7 +34,8 @@ TEST(PageFragment, Pieces) {
     const std::string title = "<font color=Green><B><center>Name</center></b></font>";
     const std::string text = "<BR><p align=justify>a\r<BR>\nb</p>";
     const std::string foot = "<BR> <hr> <h6>note</h6>";
-    const std::string pic = "<BR><center> <img src=\"C:\\K\\image_user\\p.jpg\"> </center>";
+    // The folder is the caller's; the rest of the path takes the native separator.
+    const std::string pic = "<BR><center> <img src=\"C:\\K" + paths::native("\\image_user\\") + "p.jpg\"> </center>";
     struct Case { const char* subdsc; const char* attach; std::string want; } cases[] = {
         {"", "", title + text},
         {" \t\r\n", "   ", title + text},

@@ -126,16 +126,27 @@ class Display:
         vals = dict(line.split("=", 1) for line in out.split() if "=" in line)
         return int(vals["X"]), int(vals["Y"]), int(vals["WIDTH"]), int(vals["HEIGHT"])
 
+    def pointer(self):
+        out = self.xdo("getmouselocation", "--shell")
+        vals = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        return int(vals["X"]), int(vals["Y"])
+
+    def move_to(self, x, y):
+        """Moves the pointer to screen (x, y); `mousemove --sync` waits for a
+        motion event, which never comes when the pointer is already there."""
+        if self.pointer() != (x, y):
+            self.xdo("mousemove", "--sync", x, y)
+
     def click(self, win, x, y, button=1, double=False):
         """Clicks at (x, y) relative to the window's top-left corner."""
         wx, wy, _, _ = self.geometry(win)
-        self.xdo("mousemove", "--sync", wx + x, wy + y)
+        self.move_to(wx + x, wy + y)
         time.sleep(0.05)
         self.xdo("click", *(["--repeat", "2", "--delay", "80"] if double else []), button)
 
     def move(self, win, x, y):
         wx, wy, _, _ = self.geometry(win)
-        self.xdo("mousemove", "--sync", wx + x, wy + y)
+        self.move_to(wx + x, wy + y)
 
     def key(self, *keys, win=None):
         if win is not None:
