@@ -8,6 +8,7 @@
 #include "core/cancel.h"
 #include "core/cp1256.h"
 #include "core/ui.h"
+#include "report/printers.h"
 #include "screens/msgbox.h"
 #include "widgets/notice.h"
 
@@ -23,8 +24,12 @@ public:
         return kreader::system_msgbox(text, type, caption);
     }
     void notice(std::string_view text, bool wait) override { kreader::notice(text, wait); }
+    // The program's current printer: during a print run the one the run
+    // prints to, which need not be the system's default.
     bool printer_ready() override {
-        const QPrinterInfo p = QPrinterInfo::defaultPrinter();
+        const std::string name = printer_services().current_printer();
+        if (name.empty()) return false;
+        const QPrinterInfo p = QPrinterInfo::printerInfo(q(name));
         return !p.isNull() && p.state() != QPrinter::Error;
     }
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include "core/cancel.h"
 #include "core/cp1256.h"
 #include "core/ui.h"
+#include "report/printers.h"
 #include "screens/msgbox.h"
 #include "widgets/notice.h"
 
@@ -174,4 +176,32 @@ TEST_F(HooksTest, GuardAsksThroughTheSystemBox) {
     QFile log(dir.filePath("FONT/ERROR.MSG"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains(" P:     SAVE E:    29 M: Not enough disk space. line: "));
+}
+
+namespace {
+
+// Printer services that only name the current printer.
+struct CurrentOnly : kreader::PrinterServices {
+    std::vector<kcore::print::PrinterRow> installed() override { return {}; }
+    std::string default_printer_name() override { return {}; }
+    int DeviceCapabilities(const std::string&, const std::string&, int, std::string*) override { return -1; }
+    int default_paper(const std::string&) override { return 0; }
+    int default_source(const std::string&) override { return 0; }
+};
+
+}  // namespace
+
+TEST(TrapPrinter, ReadyMeansTheProgramsCurrentPrinter) {
+    // A print run on a printer the system does not know is not ready, even
+    // when the system's default printer is.
+    CurrentOnly services;
+    kreader::PrinterServices* old = kreader::install_printer_services(&services);
+    services.set_current_printer("no such printer");
+    EXPECT_FALSE(kreader::qt_trap_platform().printer_ready());
+    const QPrinterInfo def = QPrinterInfo::defaultPrinter();
+    if (!def.isNull()) {
+        services.set_current_printer(kcore::utf8_to_cp1256(def.printerName().toStdString()));
+        EXPECT_EQ(kreader::qt_trap_platform().printer_ready(), def.state() != QPrinter::Error);
+    }
+    kreader::install_printer_services(old);
 }

@@ -222,7 +222,11 @@ void frmprint::run_report(bool to_printer) {
     services_.set_current_printer(arrPrint[i].name);
     const PageRange range = page_range();
     KGUARD("FRMPRINT", [&] {
-        QPrinter out(QPrinterInfo::printerInfo(q1256(services_.current_printer())));
+        // A printer gone since the list was filled is not ready: Qt would
+        // put the output on the default printer instead.
+        const QPrinterInfo info = QPrinterInfo::printerInfo(q1256(services_.current_printer()));
+        if (info.isNull()) kcore::fail(kcore::err::printer_not_ready, "the printer is not installed");
+        QPrinter out(info);
         out.setDocName(q1256(kcore::globals().TETR_PR));
         notepad2 report;
         if (to_printer) {

@@ -9,6 +9,7 @@
 
 #include <map>
 
+#include "core/errors.h"
 #include "report/printers.h"
 
 using namespace kreader;
@@ -206,5 +207,40 @@ TEST(FrmPrint, PrintGivesTheCurrentPrinterBack) {
     d.Mytext1->setText(QStringLiteral("5"));
     d.Mytext2->setText(QStringLiteral("2"));
     d.print();
+    EXPECT_EQ(f.current_printer(), "laser");
+}
+
+namespace {
+
+// The error hook's platform: the printer is never ready, every question is
+// answered No.
+struct NotReady : kcore::TrapPlatform {
+    std::vector<std::string> asked;
+    int system_msgbox(std::string_view text, int, std::string_view) override {
+        asked.emplace_back(text);
+        return kcore::kAnswerNo;
+    }
+    void notice(std::string_view, bool) override {}
+    bool printer_ready() override { return false; }
+};
+
+}  // namespace
+
+TEST(FrmPrint, APrinterTheSystemDoesNotKnowIsNotReady) {
+    // "laser" is listed but the system has no such printer (any more): the
+    // run raises printer-not-ready instead of printing on another printer.
+    FakePrinters f = three();
+    f.def = "laser";
+    f.set_current_printer("laser");
+    NotReady hook;
+    kcore::TrapPlatform* old = kcore::install_trap_platform(&hook);
+    QWidget main;
+    frmprint d(&main, f);
+    open(d);
+    ASSERT_EQ(d.Mycombo1->currentText(), QStringLiteral("laser"));
+    d.print();
+    kcore::install_trap_platform(old);
+    ASSERT_EQ(hook.asked.size(), 1u);
+    EXPECT_EQ(hook.asked[0], kcore::trap_text::kQuestionI);
     EXPECT_EQ(f.current_printer(), "laser");
 }

@@ -15,8 +15,8 @@
 #include "core/cancel.h"
 #include "core/cp1256.h"
 #include "core/fulltext_table.h"
-#include "core/paths.h"
 #include "core/globals.h"
+#include "core/paths.h"
 #include "core/resultpage.h"
 #include "core/table/table.h"
 #include "core/text.h"
@@ -189,9 +189,10 @@ void LibrarySearch::node_click(QTreeWidgetItem* item) {
     if (tag.isEmpty()) return;
     kcore::Table& table = screen_.table();
     const std::uint32_t recno = tag.toUInt();
-    kcore::Status st;
-    const kcore::Record rec = table.record(recno, &st);
+    kcore::Record rec;
     if (!KGUARD("MAIN_LIB", [&] {
+            kcore::Status st;
+            rec = table.record(recno, &st);
             if (!st) kcore::fail(st.error_number, st.message);
         }))
         return;

@@ -35,6 +35,10 @@ def test_search_and_result_page(d):
     again = s.wait_count("result page 1 ", 2)
     check(again.split(" ", 3)[3] != path, "a new file for each result page")
     check(not os.path.exists(path), "the previous result page is erased")
+    # Back from the contents page, the search page shows the selected result again.
+    s.click(common.MENU1)
+    s.click(common.MENU3)
+    s.wait_count("result page 1 ", 3)
     d.key("Escape")
     xvfb.wait_exit(s.proc, 30)
 
