@@ -110,4 +110,23 @@ with instui.Session() as s:
     s.click(s.CONFIRM, instui.CONFIRM_OK)
     rc = s.wait_exit()
     check(rc == 0, f"exit code {rc}")
+
+# The welcome screen's [next step] lies over the install-path screen's: the
+# first click of a double click shows the install-path screen, the second
+# lands on its [next step] and starts the install. This medium has no CAB
+# folder, so the install answers with its error box.
+with instui.Session() as s:
+    s.start()
+    s.wait_form(s.WELCOME)
+    s.click(s.WELCOME, instui.FORM1_NEXT, double=True)
+    s.wait_only(s.PATH)
+    box = wait_for(lambda: s.message_boxes(), 30, interval=0.3, what="the install to start")[0]
+    check(any("CAB" in t for t in box.texts), f"box texts {box.texts}")
+    s.key("Return")
+    wait_for(lambda: not s.message_boxes(), 30, interval=0.3, what="the error box to close")
+    s.key("Escape")
+    s.wait_form(s.CONFIRM)
+    s.key("Return")
+    rc = s.wait_exit()
+    check(rc == 0, f"exit code {rc}")
 sys.exit(0)
