@@ -154,7 +154,10 @@ std::string read_document_text(const std::string& path) {
 void show(const std::string& path, View kind) {
     const QString file = local(path);
     QString viewer = qEnvironmentVariable("KESTORIN_VIEWER");
-    if (viewer.isEmpty()) viewer = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    // A text export holds windows-1256 bytes, which the desktop's text
+    // editors take for another code page: it shows in the reader's own window.
+    if (viewer.isEmpty() && kind != View::text)
+        viewer = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (!viewer.isEmpty()) {
         trace("office show " + file);
         QProcess::startDetached(viewer, {file});

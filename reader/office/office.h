@@ -32,7 +32,8 @@ void write_document(const std::string& text, const std::string& target);
 std::string read_document_text(const std::string& path);
 
 // Shows an exported file: the program named by KESTORIN_VIEWER, else
-// xdg-open, else (text and HTML pages) a window of the reader's own.
+// xdg-open (never for text, whose windows-1256 bytes the desktop's editors
+// misread), else (text and HTML pages) a window of the reader's own.
 enum class View { text, sheet, document, page };
 void show(const std::string& path, View kind);
 

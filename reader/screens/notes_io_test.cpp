@@ -4,8 +4,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -99,6 +101,42 @@ TEST(NotesIo, TextExportIsByteForByteUnderTheCapitalName) {
     EXPECT_EQ(c.default_name, kcore::notes::export_name(kcore::m2sh(kcore::today())));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("my notes.txt"))));
     EXPECT_EQ(read(dir.filePath(QStringLiteral("MY NOTES.TXT"))), kNotes);
+}
+
+TEST(NotesIo, TextExportShowsInTheReadersOwnWindow) {
+    // A desktop opener in PATH that leaves a mark: it serves the HTML page,
+    // not the text, whose windows-1256 bytes desktop editors misread.
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath(QStringLiteral("bin")));
+    const QString opener = dir.filePath(QStringLiteral("bin/xdg-open"));
+    const QString mark = dir.filePath(QStringLiteral("opened"));
+    write(opener, "#!/bin/sh\necho \"$1\" >> '" + QFile::encodeName(mark).toStdString() + "'\n");
+    QFile::setPermissions(opener, QFile::permissions(opener) | QFileDevice::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir.filePath(QStringLiteral("bin"))) + ":" + path);
+    qunsetenv("KESTORIN_VIEWER");
+    Host h;
+    h.box = kNotes;
+    {
+        Chooser c(QFile::encodeName(dir.filePath(QStringLiteral("n.txt"))).toStdString());
+        notes_export(h);
+    }
+    QWidget* viewer = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("office_viewer") && w->isVisible()) viewer = w;
+    ASSERT_NE(viewer, nullptr);
+    auto* edit = qobject_cast<QPlainTextEdit*>(viewer);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->toPlainText().contains(QString::fromUtf8("سلام دنيا")));
+    viewer->close();
+    {
+        Chooser c(QFile::encodeName(dir.filePath(QStringLiteral("n.htm"))).toStdString());
+        notes_export(h);
+    }
+    for (int i = 0; i < 100 && !QFile::exists(mark); ++i) QThread::msleep(50);
+    qputenv("PATH", path);
+    // Only the page went to the opener.
+    EXPECT_EQ(read(mark), QFile::encodeName(dir.filePath(QStringLiteral("N.HTM"))).toStdString() + "\n");
 }
 
 TEST(NotesIo, HtmlExportAndImport) {
