@@ -15,23 +15,12 @@
 #include <QWebEngineView>
 #include <memory>
 
+#include "browser/silent_page.h"
 #include "core/cp1256.h"
 
 namespace kreader {
 
 namespace {
-
-// A page that shows nothing of its own: no script dialogs, no console noise.
-class SilentPage : public QWebEnginePage {
-public:
-    using QWebEnginePage::QWebEnginePage;
-
-protected:
-    void javaScriptAlert(const QUrl&, const QString&) override {}
-    bool javaScriptConfirm(const QUrl&, const QString&) override { return false; }
-    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
-};
 
 QString from_cp1256(const std::string& bytes) { return QString::fromStdString(kcore::cp1256_to_utf8(bytes)); }
 std::string to_cp1256(const QString& text) { return kcore::utf8_to_cp1256(text.toStdString()); }

@@ -12,6 +12,7 @@
 #include <QWebEngineView>
 #include <algorithm>
 
+#include "browser/silent_page.h"
 #include "app/trace.h"
 #include "core/globals.h"
 #include "core/paths.h"
@@ -26,18 +27,6 @@ namespace {
 constexpr QRect kExitArea(20, 16, 48, 44);
 constexpr QRect kMinimizeArea(78, 16, 48, 44);
 constexpr QRect kPageArea(20, 70, 760, 510);
-
-// A silent browser: no dialog boxes of its own (script errors, alerts).
-class SilentPage : public QWebEnginePage {
-public:
-    using QWebEnginePage::QWebEnginePage;
-
-protected:
-    void javaScriptAlert(const QUrl&, const QString&) override {}
-    bool javaScriptConfirm(const QUrl&, const QString&) override { return false; }
-    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
-};
 
 QWebEngineProfile* help_profile() {
     static QWebEngineProfile* p = new QWebEngineProfile(qApp);  // off the record
