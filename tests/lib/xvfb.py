@@ -10,6 +10,8 @@
 Each Display starts its own Xvfb (free display number chosen by Xvfb itself),
 so tests can run in parallel.
 """
+import ctypes
+import ctypes.util
 import os
 import shutil
 import subprocess
@@ -154,9 +156,62 @@ class Display:
         self.xdo("key", "--delay", "50", *keys)
 
     def type(self, text, win=None):
+        """Types text. `xdotool type` binds a letter missing from the keymap to
+        a spare keycode and unbinds it right after the key's release: a busy
+        client that reads the keymap late sees nothing there and drops the
+        letter. So letters outside ASCII are bound once, for good, and
+        pressed by their keysym."""
         if win is not None:
             self.xdo("windowfocus", "--sync", win, check_rc=False)
-        self.xdo("type", "--delay", "30", text)
+        if not text.isascii():
+            self._bind(text)
+        run = ""
+        for i, ch in enumerate(text):
+            if ch.isascii():
+                run += ch
+                if i + 1 < len(text) and text[i + 1].isascii():
+                    continue
+                self.xdo("type", "--delay", "30", run)
+                run = ""
+            else:
+                self.xdo("key", "--delay", "30", f"U{ord(ch):04X}")
+
+    def _bind(self, text):
+        """Gives every letter of text (and the Persian alphabet) a keycode of
+        its own in this display's keymap, and waits until the server has it."""
+        bound = getattr(self, "_bound", set())
+        want = sorted(({ord(c) for c in text if not c.isascii()} | PERSIAN) - bound)
+        if not want:
+            return
+        x = _xlib()
+        dpy = x.XOpenDisplay(self.display.encode())
+        check(dpy, f"cannot open {self.display}")
+        try:
+            lo, hi = ctypes.c_int(), ctypes.c_int()
+            x.XDisplayKeycodes(dpy, ctypes.byref(lo), ctypes.byref(hi))
+            per = ctypes.c_int()
+            count = hi.value - lo.value + 1
+            syms = x.XGetKeyboardMapping(dpy, lo.value, count, ctypes.byref(per))
+            # Spare keycodes: those with no symbol at all, then those holding
+            # only vendor keys (media and the like, 0x1008xxxx), which no test presses.
+            def spare(k, vendor):
+                row = [syms[k * per.value + j] for j in range(per.value)]
+                return all(s == 0 or (vendor and s & 0xFFFF0000 == 0x10080000) for s in row)
+            free = [lo.value + k for k in reversed(range(count)) if spare(k, False)] + \
+                   [lo.value + k for k in reversed(range(count)) if spare(k, True) and not spare(k, False)]
+            x.XFree(syms)
+            free = [k for k in free if k not in getattr(self, "_used", set())]
+            check(len(free) >= len(want), f"only {len(free)} spare keycodes for {len(want)} letters")
+            used = getattr(self, "_used", set())
+            for code, cp in zip(free, want):
+                sym = (ctypes.c_ulong * 1)(0x01000000 | cp)
+                x.XChangeKeyboardMapping(dpy, code, 1, sym, 1)
+                used.add(code)
+            x.XSync(dpy, 0)
+            self._used = used
+            self._bound = bound | set(want)
+        finally:
+            x.XCloseDisplay(dpy)
 
     def screenshot(self, path):
         self.run(["import", "-window", "root", path], timeout=60)
@@ -169,6 +224,32 @@ class Display:
         if r.returncode != 0 or len(r.stdout) < 3:
             raise TestFailure(f"cannot read the pixel at {x},{y}: {r.stderr.decode(errors='replace')}")
         return tuple(r.stdout[:3])
+
+
+# The Persian letters, the Arabic-Indic and Persian digits, and the
+# zero-width non-joiner.
+PERSIAN = set(range(0x0621, 0x064B)) | set(range(0x0660, 0x066A)) | set(range(0x06F0, 0x06FA)) | \
+    {0x060C, 0x061B, 0x061F, 0x067E, 0x0686, 0x0698, 0x06A9, 0x06AF, 0x06CC, 0x200C}
+
+_XLIB = None
+
+
+def _xlib():
+    global _XLIB
+    if _XLIB is None:
+        x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        x.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
+        x.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+        x.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.POINTER(ctypes.c_int)]
+        x.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                             ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+        x.XFree.argtypes = [ctypes.c_void_p]
+        x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        _XLIB = x
+    return _XLIB
 
 
 def wait_exit(proc, timeout=30):
