@@ -43,6 +43,7 @@ class Screen:
         self.proc = d.popen([driver(), booklink], cwd=self.cab,
                             env={"KESTORIN_TRACE": self.trace_file, "TMPDIR": self.tmp})
         self.last_point = None
+        self.attempt_start = 0
         self.wait("library built")
         self.win = d.wait_window("Kestorin")
 
@@ -57,6 +58,11 @@ class Screen:
 
     def lines(self, prefix):
         return [l for l in self.trace() if l.startswith(prefix)]
+
+    def lines_of_search(self, prefix):
+        """The lines with prefix traced since the last search_again's typing
+        that reached the box (a garbled try before it may have found hits)."""
+        return [l for l in self.trace()[self.attempt_start:] if l.startswith(prefix)]
 
     def wait_count(self, prefix, count, timeout=60):
         try:
@@ -88,6 +94,7 @@ class Screen:
         a garbled one is typed again."""
         want = " ".join(text.split())
         for _ in range(tries):
+            self.attempt_start = len(self.trace())
             n = len(self.lines("fulltext search "))
             q = len(self.lines("fulltext query "))
             nohit = len(self.lines("fulltext no hit"))

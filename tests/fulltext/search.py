@@ -16,8 +16,8 @@ def test_search_and_result_page(d):
     s = common.Screen(d)
     line = s.search(fixture.WORD, option=1)      # combined
     check(line == "fulltext search 3 done stop 5", f"search: {line}")
-    check(s.lines("fulltext result ") == ["fulltext result 1", "fulltext result 2", "fulltext result 3"],
-          f"result nodes: {s.lines('fulltext result ')}")
+    check(s.lines_of_search("fulltext result ") == ["fulltext result 1", "fulltext result 2", "fulltext result 3"],
+          f"result nodes: {s.lines_of_search('fulltext result ')}")
     # The first hit: record 1, whose word stands at the end of a long page.
     s.click(common.RESULT_ROW1)
     page = s.wait("result page 1 ")
@@ -47,7 +47,7 @@ def test_exact_and_no_hit(d):
     s = common.Screen(d)
     line = s.search("  " + fixture.PHRASE + "  ", option=2)  # exact, blanks around
     check(line.startswith("fulltext search 1 done"), f"exact search: {line}")
-    check(s.lines("fulltext result ") == ["fulltext result 3"], f"{s.lines('fulltext result ')}")
+    check(s.lines_of_search("fulltext result ") == ["fulltext result 3"], f"{s.lines_of_search('fulltext result ')}")
     # Two levels below its book: the parent, then the book, in red; the phrase marked.
     s.click(common.RESULT_ROW1)
     path = s.wait("result page 3 ").split(" ", 3)[3]

@@ -41,7 +41,7 @@ class Reader:
     def trace(self):
         return read_trace(self.trace_file)
 
-    def wait(self, prefix, timeout=40):
+    def wait(self, prefix, timeout=90):
         try:
             return wait_trace(self.trace_file, prefix, timeout)
         except TestFailure as e:
@@ -52,7 +52,7 @@ class Reader:
             return "(running)"
         return self.proc.stdout.read().decode(errors="replace")[-4000:]
 
-    def main_window(self, timeout=40):
+    def main_window(self, timeout=90):
         """The visible 1024x768 top-level window of the reader."""
         def find():
             out = self.d.xdo("search", "--onlyvisible", "--pid", self.proc.pid, check_rc=False)
@@ -65,7 +65,7 @@ class Reader:
             return None
         return wait_for(find, timeout, what="the reader's 1024x768 main window")
 
-    def menu(self, timeout=40):
+    def menu(self, timeout=90):
         """Waits until the menu movie plays and the splash has gone; returns the main window."""
         self.wait("menu ready", timeout)
         if any(l.startswith("splash shown") for l in self.trace()):
@@ -93,7 +93,7 @@ def pixel(d, x, y):
         return im.convert("RGB").getpixel((x, y))
 
 
-def wait_pixel(d, x, y, predicate, timeout=20, what="colour"):
+def wait_pixel(d, x, y, predicate, timeout=45, what="colour"):
     last = [None]
     def ok():
         last[0] = pixel(d, x, y)

@@ -25,6 +25,22 @@ def click(d, area):
     d.xdo("click", 1)
 
 
+def visible(d):
+    return set(d.find_windows("."))
+
+
+def wait_dialog(d, before):
+    """Waits for the file dialog's window (one not shown before) and gives it
+    the keyboard, so the keys typed next cannot reach the notes behind it."""
+    new = wait_for(lambda: sorted(visible(d) - before), 30, what="the file dialog's window")
+    win = new[-1]
+    wait_for(lambda: d.geometry(win)[2] > 100, 30, what="the file dialog's size")
+    d.xdo("windowfocus", "--sync", win, check_rc=False)
+    wait_for(lambda: d.xdo("getwindowfocus", check_rc=False).strip() in {str(w) for w in new}, 30,
+             what="the keyboard on the file dialog")
+    time.sleep(0.3)  # the dialog's name field takes the focus inside the window
+
+
 def lines50(text):
     """The notes lines: breaks at CR, wrap at the last blank within 50."""
     out = []
@@ -55,9 +71,10 @@ with xvfb.Display() as d:
     time.sleep(0.5)
 
     # Save: the dialog proposes the dated name; a lower-case name typed over it.
+    before = visible(d)
     click(d, SAVE)
     wait_trace(trace_file, "notes file dialog save", 30)
-    time.sleep(0.8)
+    wait_dialog(d, before)
     shots = os.path.join(xvfb.build_dir(), "screenshots")
     os.makedirs(shots, exist_ok=True)
     d.screenshot(os.path.join(shots, "notes_save_dialog.png"))
@@ -80,9 +97,10 @@ with xvfb.Display() as d:
     imported = "متن خوانده\r\nخط دوم".encode("cp1256")
     with open(src, "wb") as f:
         f.write(imported)
+    before = visible(d)
     click(d, OPEN)
     wait_trace(trace_file, "notes file dialog open", 30)
-    time.sleep(0.8)
+    wait_dialog(d, before)
     d.key("ctrl+a")
     d.type(src)
     d.key("Return")
