@@ -119,9 +119,11 @@ FullTextScanResult fulltext_scan(FullTextSource& source, const FullTextMatcher& 
         const std::string_view dsc = source.dsc(recno);
         if (matcher.matches(dsc)) {
             const int percent = progress_percent(recno, count);
-            if (percent != shown_percent && hooks.progress) {
-                hooks.progress(percent, progress_status(r.hits));
+            if (percent != shown_percent) {
+                if (hooks.progress) hooks.progress(percent, progress_status(r.hits));
                 shown_percent = percent;
+            } else if (hooks.status) {
+                hooks.status(progress_status(r.hits));
             }
             ++r.hits;
             if (hooks.hit) hooks.hit(recno);

@@ -63,9 +63,12 @@ public:
 
 // The screen's side of the scan. Every member may be empty.
 struct FullTextScanHooks {
-    // The progress window: percentage and status text. Called at a hit, and
-    // only when the percentage differs from the one shown last.
+    // The progress window: percentage and status text, to be painted. Called
+    // at a hit whose percentage differs from the one shown last.
     std::function<void(int percent, const std::string& status)> progress;
+    // The status text alone, at every other hit: the window's text follows
+    // each hit, and is painted with the next change of percentage.
+    std::function<void(const std::string& status)> status;
     // Add the result node of a hit (the hit count already counts it).
     std::function<void(std::uint32_t recno)> hit;
     // Let the user interface take Escape; called every few megabytes.

@@ -103,12 +103,17 @@ private:
 
 struct Recorder {
     std::vector<std::pair<int, std::string>> progress;
+    std::vector<std::string> status;  // every text the window holds, in order
     std::vector<std::uint32_t> hits;
     int polls = 0;
     bool flag = false;
     FullTextScanHooks hooks() {
         FullTextScanHooks h;
-        h.progress = [this](int p, const std::string& s) { progress.emplace_back(p, s); };
+        h.progress = [this](int p, const std::string& s) {
+            progress.emplace_back(p, s);
+            status.push_back(s);
+        };
+        h.status = [this](const std::string& s) { status.push_back(s); };
         h.hit = [this](std::uint32_t r) { hits.push_back(r); };
         h.poll = [this] { ++polls; };
         h.cancelled = [this] { return flag; };
@@ -136,6 +141,8 @@ TEST(FullTextScan, HitsInRecordOrderToTheEnd) {
     const std::vector<std::pair<int, std::string>> want = {
         {0, "0" + kStatus}, {1, "1" + kStatus}, {100, "3" + kStatus}};
     EXPECT_EQ(rec.progress, want);
+    // The status text follows every hit, also where the percentage stays.
+    EXPECT_EQ(rec.status, (std::vector<std::string>{"0" + kStatus, "1" + kStatus, "2" + kStatus, "3" + kStatus}));
 }
 
 TEST(FullTextScan, CancelAfterHitsKeepsThem) {

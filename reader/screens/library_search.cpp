@@ -160,6 +160,7 @@ void LibrarySearch::searchmain() {
 
     kcore::FullTextScanHooks hooks;
     hooks.progress = [&](int percent, const std::string& status) { progress.update_progress(percent, status); };
+    hooks.status = [&](const std::string& status) { progress.set_status(status); };
     hooks.hit = [&](std::uint32_t recno) { add_result(recno, icon); };
     hooks.poll = [&] { addam->check(); };
     hooks.cancelled = [&] { return addam->raised(); };

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 
 #include "app/trace.h"
 #include "browser/browser.h"
@@ -41,13 +42,16 @@ QWidget* main_window_of(QWidget* w) {
 }  // namespace
 
 ShowHtml::ShowHtml(const QString& path, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), path_(path) {
+    : QDialog(main_window_of(parent)), path_(path) {
+    // Inside the reader's main window, over the screens, not a desktop window
+    // of its own; show_html() keeps the screens below it waiting.
+    setWindowFlags(parentWidget() ? Qt::Widget : Qt::Dialog | Qt::FramelessWindowHint);
     setObjectName(QStringLiteral("SHOW_HTML"));
     setWindowTitle(fa(kCaption));
     setLayoutDirection(Qt::RightToLeft);
     setModal(true);
     setFixedSize(L::kWidth, L::kHeight);
-    if (QWidget* host = parent ? parent->window() : nullptr) move(host->geometry().topLeft());
+    if (parentWidget()) move(0, 0);
 
     auto* background = new QLabel(this);
     background->setObjectName(QStringLiteral("background"));
@@ -98,7 +102,7 @@ ShowHtml::ShowHtml(const QString& path, QWidget* parent)
 bool ShowHtml::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         auto* w = qobject_cast<QWidget*>(watched);
-        if (w && w->window() == this && isVisible()) {
+        if (w && (w == this || isAncestorOf(w)) && isVisible()) {
             reject();
             return true;
         }
@@ -122,12 +126,31 @@ void ShowHtml::zoom_normal() { zoom_to(kcore::ZoomPercent::normal(), "zoomnorm")
 void ShowHtml::print_page() { browser_->print_preview(); }
 
 void ShowHtml::minimize_main() {
-    if (QWidget* main = main_window_of(this->parentWidget())) kos::minimize(static_cast<kos::WindowId>(main->winId()));
+    if (QWidget* main = main_window_of(this)) kos::minimize(static_cast<kos::WindowId>(main->winId()));
 }
 
 void show_html(const std::string& path, QWidget* parent) {
     ShowHtml view(QString::fromStdString(path), parent);
+    // Modal inside the main window: the screens beside the view take no input
+    // until it closes, and the keyboard then goes back where it was.
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    QList<QPointer<QWidget>> disabled;
+    if (QWidget* host = view.parentWidget()) {
+        for (QObject* o : host->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && w != &view && !w->isWindow() && w->isEnabled()) {
+                w->setEnabled(false);
+                disabled.append(w);
+            }
+        }
+    }
+    view.show();
+    view.raise();
+    view.browser()->setFocus();
     view.exec();
+    for (const auto& w : disabled)
+        if (w) w->setEnabled(true);
+    if (focus) focus->setFocus();
 }
 
 }  // namespace kreader

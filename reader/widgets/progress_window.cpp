@@ -45,6 +45,10 @@ void ProgressWindow::update_progress(int percent, const std::string& status_cp12
     paint_now();
 }
 
+void ProgressWindow::set_status(const std::string& status_cp1256) {
+    status_->setText(from_cp1256(status_cp1256));
+}
+
 void ProgressWindow::complete(const std::string& final_text_cp1256) {
     status_->setText(from_cp1256(final_text_cp1256));
     paint_now();

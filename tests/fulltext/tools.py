@@ -33,6 +33,7 @@ def test_zoom_and_enlarged_view(d):
     path = opened.split(" ", 3)[3]
     check(os.path.exists(path), "the enlarged-view file exists while the view is open")
     s.wait("enlarged view loaded")  # the view lies over the library screen, at its corner
+    check(not d.find_windows("بزرگ نمايي متن"), "the enlarged view lies inside the main window, not a window of its own")
     for point in (common.VIEW_ZOOM_OUT, common.VIEW_ZOOM_OUT, common.VIEW_ZOOM_NORMAL, common.VIEW_ZOOM_IN):
         n = len(zooms(s, "view zoom "))
         s.click(point)
