@@ -41,7 +41,7 @@ std::string m2sh(const std::optional<Date>& date) {
     return s_p(year, 4) + "/" + s_p(month, 2) + "/" + s_p(day, 2);
 }
 
-Date today() {
+std::tm local_now() {
     std::time_t now = std::time(nullptr);
     std::tm tm{};
 #ifdef _WIN32
@@ -49,6 +49,11 @@ Date today() {
 #else
     localtime_r(&now, &tm);
 #endif
+    return tm;
+}
+
+Date today() {
+    const std::tm tm = local_now();
     return Date{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
 }
 

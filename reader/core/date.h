@@ -1,6 +1,7 @@
 #pragma once
 // The Persian solar date of a Gregorian date, by the table rule with its
 // four-year cycle (m2sh).
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,9 @@ struct Date {
 // ("1387/ 1/ 1"). An empty date shows a short notice and gives ten blanks.
 std::string m2sh(const std::optional<Date>& date);
 inline std::string m2sh(int year, int month, int day) { return m2sh(Date{year, month, day}); }
+
+// The local clock now.
+std::tm local_now();
 
 // Today's date on the local clock.
 Date today();

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "core/cancel.h"
+#include "core/date.h"
 #include "core/globals.h"
 #include "core/paths.h"
 
@@ -140,13 +141,7 @@ std::string log_line(const RunError& e, std::string_view tar, int hour, int minu
 }
 
 void append_log(const RunError& e) {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-#ifdef _WIN32
-    localtime_s(&tm, &now);
-#else
-    localtime_r(&now, &tm);
-#endif
+    const std::tm tm = local_now();
     std::string line = log_line(e, globals().tar, tm.tm_hour, tm.tm_min) + "\r\n";
     const std::string folder = paths::work("FONT");
     if (!paths::is_folder(folder)) paths::make_folder(folder);

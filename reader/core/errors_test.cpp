@@ -10,18 +10,14 @@
 
 #include "core/cancel.h"
 #include "core/globals.h"
+#include "core/test_support.h"
 
 using namespace kcore;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string read(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using kcore::test::read;
 
 // Records what trap shows and answers its questions.
 class FakePlatform : public TrapPlatform {

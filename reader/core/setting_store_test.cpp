@@ -13,18 +13,14 @@
 #include "core/notes_edit.h"
 #include "core/settings.h"
 #include "core/ui.h"
+#include "core/test_support.h"
 
 using namespace kcore;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string read(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using kcore::test::read;
 
 std::string crlf_lines(const std::vector<std::string>& lines) {
     std::string s;

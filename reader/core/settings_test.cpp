@@ -11,18 +11,14 @@
 
 #include "core/globals.h"
 #include "core/ui.h"
+#include "core/test_support.h"
 
 using namespace kcore;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string read(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using kcore::test::read;
 
 void write(const fs::path& p, const std::string& bytes) {
     std::ofstream f(p, std::ios::binary);

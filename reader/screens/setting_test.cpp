@@ -17,6 +17,7 @@
 #include "core/globals.h"
 #include "core/settings.h"
 #include "widgets/hotarea.h"
+#include "core/test_support.h"
 
 using kreader::setting;
 namespace fs = std::filesystem;
@@ -25,12 +26,7 @@ namespace {
 
 QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 
-std::string read(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using kcore::test::read;
 
 // A working folder with FONT and html, the default settings, and dialogs that
 // answer what the test says and record what they were opened with.
