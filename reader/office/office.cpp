@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -23,6 +24,12 @@ QString local(const std::string& path) { return QFile::decodeName(QByteArray::fr
 bool ends_with_x(const std::string& target) {
     QString s = local(target).toLower();
     return s.endsWith(QLatin1String("x"));
+}
+
+void write_all(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        kcore::fail(kcore::err::read_write_failed);
 }
 
 // One soffice job with its own profile in a private folder.
@@ -53,31 +60,27 @@ struct Job {
         return QString::fromUtf8(p.readAllStandardError());
     }
 
-    // Converts `input` into the job's out folder and moves the result to
-    // `target`, which is removed first.
+    // Converts `input` into the job's out folder and only then puts the result
+    // in place of `target`: a conversion that fails leaves an existing target
+    // as it was.
     void convert(const QString& input, const QString& infilter, const QString& to, const std::string& target) {
         const QString out = dir.filePath(QStringLiteral("out"));
         QDir().mkpath(out);
-        const QString tgt = local(target);
-        if (QFileInfo::exists(tgt) && !QFile::remove(tgt)) kcore::fail(kcore::err::access_denied);
         QStringList args;
         if (!infilter.isEmpty()) args << QStringLiteral("--infilter=") + infilter;
         args << QStringLiteral("--convert-to") << to << QStringLiteral("--outdir") << out << input;
         const QString err = run(args);
         const QString ext = to.section(QChar(':'), 0, 0);
         const QString made = QDir(out).filePath(QFileInfo(input).completeBaseName() + QChar('.') + ext);
-        if (!QFileInfo::exists(made) || err.contains(QLatin1String("Error:")))
+        if (!QFileInfo(made).isFile() || err.contains(QLatin1String("Error:")))
             kcore::fail(kcore::err::read_write_failed, "LibreOffice could not convert the notes: " +
                                                            err.trimmed().toStdString());
-        if (!QFile::copy(made, tgt) || !QFileInfo::exists(tgt)) kcore::fail(kcore::err::read_write_failed);
+        QFile result(made);
+        if (!result.open(QIODevice::ReadOnly)) kcore::fail(kcore::err::read_write_failed);
+        replace_file(target, result.readAll().toStdString());
     }
 };
 
-void write_all(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        kcore::fail(kcore::err::read_write_failed);
-}
 
 QString csv_field(const QString& s) {
     QString q = s;
@@ -86,6 +89,20 @@ QString csv_field(const QString& s) {
 }
 
 }  // namespace
+
+void replace_file(const std::string& path, std::string_view bytes) {
+    // A new file beside the old one, renamed over it once it is complete.
+    QSaveFile f(local(path));
+    const bool written = f.open(QIODevice::WriteOnly) &&
+                         f.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+    const QFileDevice::FileError why = f.error();
+    if (!written) f.cancelWriting();
+    if (!f.commit() || !written)
+        kcore::fail(why == QFileDevice::PermissionsError || f.error() == QFileDevice::PermissionsError
+                        ? kcore::err::access_denied
+                        : kcore::err::read_write_failed,
+                    "cannot write " + path);
+}
 
 std::string soffice() {
     if (qEnvironmentVariableIsSet("KESTORIN_SOFFICE")) return qEnvironmentVariable("KESTORIN_SOFFICE").toStdString();
@@ -160,7 +177,8 @@ void show(const std::string& path, View kind) {
         viewer = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (!viewer.isEmpty()) {
         trace("office show " + file);
-        QProcess::startDetached(viewer, {file});
+        if (!QProcess::startDetached(viewer, {file}))
+            kcore::fail(kcore::err::other, "the viewer " + viewer.toStdString() + " could not be started");
         return;
     }
     QFile f(file);

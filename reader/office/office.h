@@ -3,17 +3,23 @@
 // word-processor documents through LibreOffice run headless (soffice), and
 // showing an exported file in the desktop's viewer.
 //
-// Every conversion runs soffice with its own private profile, passes paths as
-// arguments (never through a shell), deletes the target first and checks that
-// it exists afterwards: soffice's exit status is 0 even when it failed.
+// Every conversion runs soffice with its own private profile and passes paths
+// as arguments (never through a shell). It converts into the job's own folder
+// and checks the result there (soffice's exit status is 0 even when it
+// failed); only a conversion that worked replaces the target.
 //
 //   if (!office::installed()) ...the "not installed" message...
 //   office::write_sheet(lines, "/home/u/NOTES.XLS");   // throws kcore::Failure
 //   std::string text = office::read_document_text("/home/u/a.doc");
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kreader::office {
+
+// Writes `bytes` to a new file beside `path` and then puts it in place of
+// `path`: a write that fails (kcore::Failure) leaves an existing file as it was.
+void replace_file(const std::string& path, std::string_view bytes);
 
 // The soffice program found in PATH (empty when LibreOffice is not installed).
 // KESTORIN_SOFFICE, when set, names it instead (an empty value: none).
@@ -33,7 +39,8 @@ std::string read_document_text(const std::string& path);
 
 // Shows an exported file: the program named by KESTORIN_VIEWER, else
 // xdg-open (never for text, whose windows-1256 bytes the desktop's editors
-// misread), else (text and HTML pages) a window of the reader's own.
+// misread), else (text and HTML pages) a window of the reader's own. A viewer
+// that cannot be started is a failure (kcore::Failure).
 enum class View { text, sheet, document, page };
 void show(const std::string& path, View kind);
 

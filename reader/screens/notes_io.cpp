@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <fstream>
@@ -57,13 +59,43 @@ const char* const kChoose = "\xc7\xe4\xca\xce\xc7\xc8";
 
 QString q1256(const char* s) { return QString::fromStdString(kcore::cp1256_to_utf8(s)); }
 
+// The file an export of `chosen` writes: the chosen name in capitals.
+QString export_target(const QString& chosen) {
+    return QFile::decodeName(
+        QByteArray::fromStdString(N::upper_file_name(QFile::encodeName(chosen).toStdString())));
+}
+
+// The save dialog asks before replacing a file about the file the export
+// really replaces (the name in capitals), not about the name as typed.
+class NotesFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (acceptMode() == AcceptSave && files.size() == 1 && !QFileInfo(files.first()).isDir()) {
+            const QString target = export_target(files.first());
+            if (QFileInfo::exists(target)) {
+                trace("notes file dialog replace " + target);
+                const auto answer = QMessageBox::warning(
+                    this, windowTitle(),
+                    QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(target).fileName()),
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+                if (answer != QMessageBox::Yes) return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 std::string standard_chooser(QWidget* parent, bool save, const std::string& default_name) {
-    QFileDialog d(parent);
+    NotesFileDialog d(parent);
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setLayoutDirection(Qt::RightToLeft);
     d.setLabelText(QFileDialog::FileName, q1256(kFileName));
     if (save) {
         d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setOption(QFileDialog::DontConfirmOverwrite);  // asked by accept() above
         d.setNameFilters({QStringLiteral("txt (*.txt)"), QStringLiteral("xls (*.xls)"), QStringLiteral("doc (*.doc)"),
                           QStringLiteral("htm (*.htm)")});
         // A name typed without an extension gets that of the chosen type.
@@ -93,12 +125,15 @@ void clear_notice() {
     if (QWidget* w = notice_window()) w->hide();
 }
 
-void write_file(const std::string& path, const std::string& bytes) {
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    if (!f) kcore::fail(std::error_code(errno, std::generic_category()));
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    f.close();
-    if (!f) kcore::fail(kcore::err::read_write_failed);
+// A missing office program is a failure the log keeps; then the user's message.
+void not_installed(const char* message) {
+    clear_notice();
+    KGUARD("NOTEPAD_LIB", [] { kcore::fail(kcore::err::other, "LibreOffice (soffice) is not installed"); });
+    msgbox(std::string(message), 16, std::string(kWarning));
+}
+
+void show_export(const std::string& path, office::View kind) {
+    KGUARD("NOTEPAD_LIB", [&] { office::show(path, kind); });
 }
 
 std::string read_file(const std::string& path) {
@@ -137,29 +172,22 @@ void notes_export(NotesHost& host) {
     QApplication::processEvents();
     switch (kind) {
         case N::Kind::txt:
-            if (KGUARD("NOTEPAD_LIB", [&] { write_file(path, text); })) office::show(path, office::View::text);
+            if (KGUARD("NOTEPAD_LIB", [&] { office::replace_file(path, text); }))
+                show_export(path, office::View::text);
             break;
         case N::Kind::xls:
-            if (!office::installed()) {
-                clear_notice();
-                msgbox(std::string(kNoExcel), 16, std::string(kWarning));
-                return;
-            }
+            if (!office::installed()) return not_installed(kNoExcel);
             if (KGUARD("NOTEPAD_LIB", [&] { office::write_sheet(N::lines(text), path); }))
-                office::show(path, office::View::sheet);
+                show_export(path, office::View::sheet);
             break;
         case N::Kind::doc:
-            if (!office::installed()) {
-                clear_notice();
-                msgbox(std::string(kNoWord), 16, std::string(kWarning));
-                return;
-            }
+            if (!office::installed()) return not_installed(kNoWord);
             if (KGUARD("NOTEPAD_LIB", [&] { office::write_document(text, path); }))
-                office::show(path, office::View::document);
+                show_export(path, office::View::document);
             break;
         case N::Kind::htm:
-            if (KGUARD("NOTEPAD_LIB", [&] { write_file(path, N::html_page(N::lines(text))); }))
-                office::show(path, office::View::page);
+            if (KGUARD("NOTEPAD_LIB", [&] { office::replace_file(path, N::html_page(N::lines(text))); }))
+                show_export(path, office::View::page);
             break;
         case N::Kind::none: break;
     }
@@ -180,11 +208,7 @@ void notes_import(NotesHost& host) {
     switch (N::import_kind(path)) {
         case N::Kind::txt: read = KGUARD("NOTEPAD_LIB", [&] { text = read_file(path); }); break;
         case N::Kind::doc:
-            if (!office::installed()) {
-                clear_notice();
-                msgbox(std::string(kNoWord), 16, std::string(kWarning));
-                return;
-            }
+            if (!office::installed()) return not_installed(kNoWord);
             read = KGUARD("NOTEPAD_LIB", [&] { text = office::read_document_text(path); });
             // The document's text stays on the clipboard, as a copy from Word leaves it.
             if (read)

@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -12,11 +16,13 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
 #include "core/cp1256.h"
 #include "core/date.h"
+#include "core/errors.h"
 #include "core/globals.h"
 #include "core/notes.h"
 #include "office/office.h"
@@ -74,6 +80,45 @@ struct NoViewer {
     NoViewer() { qputenv("KESTORIN_VIEWER", "true"); }
     ~NoViewer() { qunsetenv("KESTORIN_VIEWER"); }
 };
+
+// Questions of the error hook answered Yes (go on), so that a failed
+// conversion does not end the test program; counts what reaches the hook.
+struct GoOn : kcore::TrapPlatform {
+    kcore::TrapPlatform* old;
+    int questions = 0;
+    GoOn() : old(kcore::install_trap_platform(this)) {}
+    ~GoOn() override { kcore::install_trap_platform(old); }
+    int system_msgbox(std::string_view, int, std::string_view) override {
+        ++questions;
+        return kcore::kAnswerYes;
+    }
+    void notice(std::string_view, bool) override {}
+    bool printer_ready() override { return true; }
+};
+
+// The working folder (where FONT\ERROR.MSG is written) in a temporary folder.
+struct InFolder {
+    QString old = QDir::currentPath();
+    explicit InFolder(const QString& dir) { QDir::setCurrent(dir); }
+    ~InFolder() { QDir::setCurrent(old); }
+};
+
+// Calls `act` on the first visible top-level widget of type W, polling.
+template <class W, class F>
+void when_shown(F act) {
+    auto* t = new QTimer;
+    t->setInterval(20);
+    QObject::connect(t, &QTimer::timeout, [t, act] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* x = qobject_cast<W*>(w); x && x->isVisible()) {
+                t->deleteLater();
+                t->stop();
+                act(x);
+                return;
+            }
+    });
+    t->start();
+}
 
 const std::string kNotes = cp("سلام دنيا\r---------------------------\r") + std::string(30, 'a') + " " +
                            std::string(30, 'b') + "\r";
@@ -207,6 +252,10 @@ TEST(NotesIo, WithoutLibreOfficeTheNotInstalledMessages) {
         {"n.doc", "بر روي سيستم شما نرم افزار ورد از مجموعه آفيس نصب نشده است", false},
         {"n.doc", "بر روي سيستم شما نرم افزار ورد از مجموعه آفيس نصب نشده است", true},
     };
+    // The failed creation reaches the log before the message shows.
+    InFolder in(dir.path());
+    const QString log = dir.filePath(QStringLiteral("FONT/ERROR.MSG"));
+    int logged = 0;
     for (const auto& k : cases) {
         Host h;
         h.box = "notes";
@@ -229,8 +278,121 @@ TEST(NotesIo, WithoutLibreOfficeTheNotInstalledMessages) {
         else notes_export(h);
         EXPECT_EQ(seen, QString::fromUtf8(k.message)) << k.name;
         EXPECT_EQ(h.box, "notes");
+        const std::string lines = read(log);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), ++logged) << k.name;
+        EXPECT_NE(lines.rfind("NOTEPAD_LIB"), std::string::npos) << lines;
     }
     qunsetenv("KESTORIN_SOFFICE");
+}
+
+TEST(NotesIo, AViewerThatDoesNotStartIsLogged) {
+    QTemporaryDir dir;
+    InFolder in(dir.path());
+    qputenv("KESTORIN_VIEWER", QFile::encodeName(dir.filePath(QStringLiteral("no-such-viewer"))));
+    Host h;
+    h.box = kNotes;
+    {
+        Chooser c(QFile::encodeName(dir.filePath(QStringLiteral("n.htm"))).toStdString());
+        notes_export(h);
+    }
+    qunsetenv("KESTORIN_VIEWER");
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("N.HTM"))));  // the page stays written
+    const std::string lines = read(dir.filePath(QStringLiteral("FONT/ERROR.MSG")));
+    EXPECT_NE(lines.find("NOTEPAD_LIB"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("no-such-viewer"), std::string::npos) << lines;
+}
+
+// A stand-in soffice: `behaviour` decides what a conversion does. "ok" writes
+// the converted file where soffice would; the others fail as soffice does.
+QString fake_soffice(const QTemporaryDir& dir, const char* behaviour) {
+    const QString path = dir.filePath(QStringLiteral("soffice-") + QString::fromLatin1(behaviour));
+    write(path, std::string("#!/bin/sh\n"
+                            "out=; to=; prev=; for a; do\n"
+                            "  [ \"$prev\" = --outdir ] && out=$a; [ \"$prev\" = --convert-to ] && to=${a%%:*}\n"
+                            "  prev=$a; in=$a\n"
+                            "done\n"
+                            "base=$(basename \"$in\"); made=\"$out/${base%.*}.$to\"\n"
+                            "case ") + behaviour + " in\n"
+                "  ok) printf new > \"$made\" ;;\n"
+                "  error) echo 'Error: source file could not be loaded' >&2 ;;\n"
+                "  partial) printf half > \"$made\"; echo 'Error: Please verify input parameters' >&2 ;;\n"
+                "  crash) kill -SEGV $$ ;;\n"
+                "esac\n");
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+    return path;
+}
+
+TEST(NotesIo, OfficeExportReplacesAnExistingFileOnlyAfterAConversionThatWorked) {
+    NoViewer v;
+    GoOn go_on;
+    QTemporaryDir dir;
+    InFolder in(dir.path());
+    struct Case { const char* behaviour; const char* chosen; const char* written; std::string after; } cases[] = {
+        {"error", "c.xls", "C.XLS", "old"},   {"partial", "c.xls", "C.XLS", "old"},
+        {"crash", "c.xls", "C.XLS", "old"},   {"error", "d.doc", "D.DOC", "old"},
+        {"crash", "d.doc", "D.DOC", "old"},   {"ok", "c.xls", "C.XLS", "new"},
+        {"ok", "d.doc", "D.DOC", "new"},
+    };
+    for (const auto& k : cases) {
+        const QString target = dir.filePath(QString::fromLatin1(k.written));
+        write(target, "old");
+        qputenv("KESTORIN_SOFFICE", QFile::encodeName(fake_soffice(dir, k.behaviour)));
+        Host h;
+        h.box = kNotes;
+        Chooser c(QFile::encodeName(dir.filePath(QString::fromLatin1(k.chosen))).toStdString());
+        notes_export(h);
+        EXPECT_EQ(read(target), k.after) << k.behaviour << " " << k.chosen;
+        EXPECT_FALSE(QFile::exists(dir.filePath(QString::fromLatin1(k.chosen)))) << k.chosen;
+    }
+    qunsetenv("KESTORIN_SOFFICE");
+    // Nothing but the targets and the log is left beside them.
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.XLS"), QStringLiteral("*.DOC")}, QDir::Files).size(), 2);
+    EXPECT_GE(go_on.questions, 5);  // each failed conversion went through the hook
+}
+
+TEST(NotesIo, TheSaveDialogAsksAboutTheFileThatIsReplaced) {
+    // The name is typed in small letters; the export writes it in capitals.
+    NoViewer v;
+    const NotesFileChooser standard = install_notes_file_chooser(nullptr);
+    struct Case {
+        const char* existing;     // the file there before, holding "old"
+        const char* answer;       // the answer to the question, or nullptr: none expected
+        bool replaced;
+    } cases[] = {
+        {"C.HTM", "no", false},
+        {"C.HTM", "yes", true},
+        {"c.htm", nullptr, true},  // the file as typed is not the one written
+    };
+    for (const auto& k : cases) {
+        QTemporaryDir dir;
+        write(dir.filePath(QString::fromLatin1(k.existing)), "old");
+        QString asked;
+        when_shown<QFileDialog>([&](QFileDialog* d) {
+            d->setDirectory(dir.path());
+            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("c.htm"));
+            when_shown<QMessageBox>([&](QMessageBox* b) {
+                asked = b->text();
+                const bool yes = k.answer && std::string(k.answer) == "yes";
+                b->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+            QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
+            if (d->isVisible()) d->reject();
+        });
+        Host h;
+        h.box = kNotes;
+        notes_export(h);
+        const std::string upper = read(dir.filePath(QStringLiteral("C.HTM")));
+        if (k.answer) {
+            EXPECT_TRUE(asked.contains(QStringLiteral("C.HTM"))) << asked.toStdString();
+        } else {
+            EXPECT_TRUE(asked.isEmpty()) << asked.toStdString();
+        }
+        EXPECT_EQ(upper == "old", !k.replaced) << k.existing << " " << (k.answer ? k.answer : "-");
+        if (k.replaced) {
+            EXPECT_EQ(upper, kcore::notes::html_page(kcore::notes::lines(kNotes)));
+        }
+    }
+    install_notes_file_chooser(standard);
 }
 
 // The LibreOffice round trips: one conversion each way per kind.
