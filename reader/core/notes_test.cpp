@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/date.h"
+#include "core/notes_edit.h"
+#include "core/resultpage.h"
 
 namespace n = kcore::notes;
 
@@ -99,4 +101,54 @@ TEST(NotesKinds, UpperCasesOnlyTheFileName) {
     EXPECT_EQ(n::upper_file_name("x.doc"), "X.DOC");
     EXPECT_EQ(n::upper_file_name("C:\\a\\b.htm"), "C:\\a\\B.HTM");
     EXPECT_EQ(n::upper("a\xe9z"), "A\xe9Z");
+}
+
+TEST(NotesLineBreaks, TextComingInGetsCrLf) {
+    // The browser gives a page's text and a selection with LF breaks.
+    struct Case { const char* in; const char* want; } cases[] = {
+        {"a\nb", "a\r\nb"},
+        {"a\r\nb", "a\r\nb"},
+        {"a\rb", "a\r\nb"},
+        {"a\n\nb\n", "a\r\n\r\nb\r\n"},
+        {"\n\r\n\r", "\r\n\r\n\r\n"},
+        {"", ""},
+        {"ab", "ab"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(kcore::notes_crlf(c.in), c.want) << c.in;
+    // A move to the notes: the page's breaks CR LF, the separator's own CRs bare.
+    EXPECT_EQ(kcore::notes_after_move("", "", "line 1\nline 2\n"),
+              "line 1\r\nline 2\r\n\r---------------------------\r");
+    EXPECT_EQ(kcore::notes_after_move("x", "sel\none", "body"), "xsel\r\none\r---------------------------\r");
+}
+
+TEST(NotesLineBreaks, AnEditKeepsTheBreaksItDidNotTouch) {
+    const std::string sep = "\r---------------------------\r";
+    const std::string notes = "one\r\ntwo" + sep + "three\nfour" + sep;
+    // The box shows every break as LF.
+    ASSERT_EQ(kcore::notes_for_edit(notes),
+              "one\ntwo\n---------------------------\nthree\nfour\n---------------------------\n");
+    struct Case { const char* what; std::string edited; std::string want; } cases[] = {
+        {"unchanged", kcore::notes_for_edit(notes), notes},
+        {"a letter typed", "one!\ntwo\n---------------------------\nthree\nfour\n---------------------------\n",
+         "one!\r\ntwo" + sep + "three\nfour" + sep},
+        {"a letter typed at the end", kcore::notes_for_edit(notes) + "x", notes + "x"},
+        {"a line typed", kcore::notes_for_edit(notes) + "new\n", notes + "new\r\n"},
+        {"a break typed inside a line",
+         "one\ntw\no\n---------------------------\nthree\nfour\n---------------------------\n",
+         "one\r\ntw\r\no" + sep + "three\nfour" + sep},
+        {"two lines joined", "one\ntwo\n---------------------------\nthreefour\n---------------------------\n",
+         "one\r\ntwo" + sep + "threefour" + sep},
+        {"a line deleted", "one\ntwo\n---------------------------\nfour\n---------------------------\n",
+         "one\r\ntwo" + sep + "four" + sep},
+        {"edits at both ends", "ONE\ntwo\n---------------------------\nthree\nfour\n---------------------------\nend",
+         "ONE\r\ntwo" + sep + "three\nfour" + sep + "end"},
+        {"an edit in the middle of each piece",
+         "one\ntwo!\n---------------------------\nthree\nfour!\n---------------------------\n",
+         "one\r\ntwo!" + sep + "three\nfour!" + sep},
+        {"everything replaced", "a\nb", "a\r\nb"},
+        {"emptied", "", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(kcore::notes_from_edit(c.edited, notes), c.want) << c.what;
+    // Text typed into empty notes.
+    EXPECT_EQ(kcore::notes_from_edit("a\n\nb", ""), "a\r\n\r\nb");
 }

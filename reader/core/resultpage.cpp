@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "core/errors.h"
+#include "core/notes_edit.h"
 #include "core/paths.h"
 #include "core/text.h"
 
@@ -147,7 +148,7 @@ bool is_blank_text(std::string_view text) {
 }
 
 std::string notes_after_move(std::string_view fishtext, std::string_view selection, std::string_view body_text) {
-    const std::string moved = sp4(std::string(is_blank_text(selection) ? body_text : selection));
+    const std::string moved = notes_crlf(sp4(std::string(is_blank_text(selection) ? body_text : selection)));
     std::string out(fishtext);
     out.append(moved).append("\r").append(kNotesSeparator).append("\r");
     return out;

@@ -70,7 +70,8 @@ std::string replace_result_file(const std::string& old_path, std::string_view ht
 bool is_blank_text(std::string_view text);
 
 // The notes after a move: `fishtext`, the moved text (the selection, else
-// the whole body text, through sp4), CR, 27 hyphens, CR.
+// the whole body text, through sp4, its line breaks CR LF), CR, 27 hyphens,
+// CR.
 std::string notes_after_move(std::string_view fishtext, std::string_view selection, std::string_view body_text);
 
 extern const char* const kNotesSeparator;  // 27 hyphen-minus characters

@@ -202,7 +202,7 @@ TEST(NotesEdit, BreaksBecomeOneKindInTheBoxAndComeBackUnchangedWhenNotEdited) {
     const std::string notes = "a\r---------------------------\rb\r\nc\nd";
     EXPECT_EQ(notes_for_edit(notes), "a\n---------------------------\nb\nc\nd");
     EXPECT_EQ(notes_from_edit(notes_for_edit(notes), notes), notes);
-    EXPECT_EQ(notes_from_edit("a\nx", notes), "a\r\nx");
+    EXPECT_EQ(notes_from_edit("a\nx", notes), "a\rx");  // the break after "a" was not edited
     EXPECT_EQ(notes_from_edit("", notes), "");
     EXPECT_EQ(notes_from_edit("", ""), "");
     EXPECT_EQ(kNotesTitle, utf8_to_cp1256("يادداشت"));

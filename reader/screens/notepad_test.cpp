@@ -100,12 +100,12 @@ TEST_F(NotesScreen, PrintTakesTheEditedTextWhileTheNotesKeepTheOldUntilExit) {
     n->edit()->insertPlainText(q("افزوده"));
     n->print();
     ASSERT_EQ(printed_.size(), 1u);
-    EXPECT_EQ(printed_[0].second, cp("متن اول\r\n---------------------------\r\nافزوده"));
+    EXPECT_EQ(printed_[0].second, old + cp("افزوده"));
     EXPECT_EQ(kcore::globals().fishtext, old);
     n->exit();
     settle();
     EXPECT_TRUE(n.isNull());
-    EXPECT_EQ(kcore::globals().fishtext, cp("متن اول\r\n---------------------------\r\nافزوده"));
+    EXPECT_EQ(kcore::globals().fishtext, old + cp("افزوده"));
 }
 
 TEST_F(NotesScreen, UnchangedNotesComeBackByteForByte) {
@@ -133,7 +133,7 @@ TEST_F(NotesScreen, NoBreakSpacesAndHalfSpacesKeepTheirBytes) {
     n->edit()->insertPlainText(q("ب"));
     n->print();
     ASSERT_EQ(printed_.size(), 1u);
-    EXPECT_EQ(printed_[0].second, old.substr(0, old.size() - 1) + "\r\n" + cp("ب"));
+    EXPECT_EQ(printed_[0].second, old + cp("ب"));
     n->exit();
     settle();
     EXPECT_EQ(kcore::globals().fishtext, printed_[0].second);

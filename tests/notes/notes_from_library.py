@@ -26,6 +26,10 @@ with xvfb.Display() as d:
     s.wait("library page 1")
     s.click(common.SAVE)
     first = unescape(s.wait_count("notes ", 1)[len("notes "):])
+    # The page's text comes from the browser with LF breaks; in the notes they
+    # are CR LF, and the piece ends with the separator between bare CRs.
+    check("\r\n" in first and re.search(r"(?<!\r)\n", first) is None, f"page breaks not CR LF: {first[:200]!r}")
+    check(first.endswith("\r---------------------------\r"), f"the moved piece's end: {first[-60:]!r}")
     s.click(NOTEPAD)
     s.wait("notepad shown")
     s.click(EDIT)
@@ -38,7 +42,7 @@ with xvfb.Display() as d:
     s.wait("notepad exit")
     s.click(common.SAVE)
     second = unescape(s.wait_count("notes ", 2)[len("notes "):])
-    edited = re.sub(r"\r\n|\r|\n", "\r\n", first) + "typed"
+    edited = first + "typed"  # the breaks not edited stay as they were
     check(second.startswith(edited), f"the notes after Exit: {second[:200]!r}, want {edited[-80:]!r} first")
     check(second[len(edited):].endswith("\r---------------------------\r"), "the next move appends its piece")
     d.key("Escape")

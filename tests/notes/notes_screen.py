@@ -79,6 +79,7 @@ with xvfb.Display() as d:
     check(wait_exit(proc, 30) == 0, "the driver did not end after Exit")
     with open(out, "rb") as f:
         got = f.read()
-    want = "متن صفحه\r\n---------------------------\r\nadded".encode("cp1256")
+    # Typing at the end leaves the piece's bare CRs as they were.
+    want = "متن صفحه\r---------------------------\radded".encode("cp1256")
     check(got == want, f"notes after Exit: {got!r}, want {want!r}")
 print("ok")
