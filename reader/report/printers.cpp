@@ -4,7 +4,9 @@
 #include <QPrinterInfo>
 
 #include <cups/cups.h>
+#include <cups/ppd.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "core/cp1256.h"
@@ -49,7 +51,45 @@ struct Sources {
     std::string default_keyword;
 };
 
-Sources media_sources(const std::string& utf8_name) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+// The default InputSlot of a PPD queue as its media-source keyword. CUPS
+// reports no source default for such queues; it lists their sources in the
+// order of the PPD's InputSlot choices, so the default choice's place names
+// its keyword. Empty when the queue has no PPD or no such option.
+std::string ppd_default_source(const std::string& utf8_name, const std::vector<std::string>& keywords) {
+    const char* file = cupsGetPPD2(CUPS_HTTP_DEFAULT, utf8_name.c_str());
+    if (!file) return {};
+    const std::string path = file;  // a temporary copy, ours to remove
+    std::string keyword;
+    if (ppd_file_t* ppd = ppdOpenFile(path.c_str())) {
+        const ppd_option_t* slot = ppdFindOption(ppd, "InputSlot");
+        if (slot && slot->num_choices == static_cast<int>(keywords.size()))
+            for (int i = 0; i < slot->num_choices; ++i)
+                if (std::strcmp(slot->choices[i].choice, slot->defchoice) == 0) keyword = keywords[i];
+        ppdClose(ppd);
+    }
+    std::remove(path.c_str());
+    return keyword;
+}
+#pragma GCC diagnostic pop
+
+// The default source: the printer's media-source default, else the source
+// of its default media (media-col-default), else the PPD's default input
+// slot, else automatic selection when the printer offers it.
+std::string default_source_keyword(cups_dest_t* d, cups_dinfo_t* info, const std::vector<std::string>& keywords) {
+    if (ipp_attribute_t* a = cupsFindDestDefault(CUPS_HTTP_DEFAULT, d, info, "media-source"))
+        if (const char* k = ippGetString(a, 0, nullptr)) return k;
+    if (ipp_attribute_t* a = cupsFindDestDefault(CUPS_HTTP_DEFAULT, d, info, "media-col"))
+        if (ipp_t* col = ippGetCollection(a, 0))
+            if (ipp_attribute_t* src = ippFindAttribute(col, "media-source", IPP_TAG_ZERO))
+                if (const char* k = ippGetString(src, 0, nullptr)) return k;
+    if (keywords.empty()) return {};
+    std::string k = ppd_default_source(d->name, keywords);
+    return k.empty() ? "auto" : k;
+}
+
+Sources media_sources(const std::string& utf8_name, bool with_default) {
     Sources s;
     Dests dests;
     cups_dest_t* d = dests.find(utf8_name);
@@ -60,8 +100,7 @@ Sources media_sources(const std::string& utf8_name) {
         for (int i = 0; i < ippGetCount(a); ++i)
             if (const char* k = ippGetString(a, i, nullptr)) s.keywords.emplace_back(k);
     }
-    if (ipp_attribute_t* a = cupsFindDestDefault(CUPS_HTTP_DEFAULT, d, info, "media-source"))
-        if (const char* k = ippGetString(a, 0, nullptr)) s.default_keyword = k;
+    if (with_default) s.default_keyword = default_source_keyword(d, info, s.keywords);
     cupsFreeDestInfo(info);
     return s;
 }
@@ -101,7 +140,7 @@ public:
         }
         if (index == dc::bins || index == dc::bin_names) {
             if (QPrinterInfo::printerInfo(from1256(name)).isNull()) return -1;
-            const Sources s = media_sources(kcore::cp1256_to_utf8(name));
+            const Sources s = media_sources(kcore::cp1256_to_utf8(name), false);
             if (out) {
                 out->clear();
                 for (std::size_t i = 0; i < s.keywords.size(); ++i) {
@@ -121,7 +160,7 @@ public:
     }
 
     int default_source(const std::string& name) override {
-        const Sources s = media_sources(kcore::cp1256_to_utf8(name));
+        const Sources s = media_sources(kcore::cp1256_to_utf8(name), true);
         for (std::size_t i = 0; i < s.keywords.size(); ++i)
             if (s.keywords[i] == s.default_keyword) return bin_code(s.keywords[i], static_cast<int>(i));
         return 0;

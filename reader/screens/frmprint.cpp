@@ -119,10 +119,11 @@ void frmprint::run() {
     setpaper();
     setsource();
     loadconfig();
-    trace(QStringLiteral("print dialog shown printers=%1 printer=%2 port=%3 paper=%4 sources=%5")
+    trace(QStringLiteral("print dialog shown printers=%1 printer=%2 port=%3 paper=%4 sources=%5 source=%6")
               .arg(Mycombo1->count())
               .arg(Mycombo1->currentText(), Mylabel3->text(), MYCOMBO2->currentText())
-              .arg(Mycombo3->count()));
+              .arg(Mycombo3->count())
+              .arg(Mycombo3->currentText()));
     exec();
     trace("print dialog closed");
 }

@@ -6,6 +6,7 @@ if(TARGET kreader)
   kestorin_warnings(print_driver)
   kestorin_script_test(print_dialog print/print_dialog.py LABELS gui TIMEOUT 300)
   kestorin_script_test(print_no_printer print/no_printer.py LABELS gui TIMEOUT 120)
+  kestorin_script_test(print_paper_source print/paper_source.py LABELS gui TIMEOUT 240)
 endif()
 # Export and import through the notes screen's own file dialogs.
 if(TARGET notes_driver)
