@@ -20,7 +20,7 @@ def at(area):
 
 
 def click(d, area):
-    d.xdo("mousemove", "--sync", *at(area))
+    d.move_to(*at(area))
     time.sleep(0.1)
     d.xdo("click", 1)
 
@@ -91,6 +91,39 @@ with xvfb.Display() as d:
     check(("<BODY dir=rtl STYLE=\"font-family: Tahoma\">\r\n" + body + "</BODY>").encode("cp1256") in page,
           f"page body: {page!r}")
     check(not os.path.exists(os.path.join(folder, "my notes.htm")), "the lower-case name was written")
+
+    # Saving over a file: the question names the file the export would
+    # replace (the capital name, though the name is typed in small letters),
+    # and No leaves it alone.
+    old_file = os.path.join(folder, "OLD.HTM")
+    with open(old_file, "wb") as f:
+        f.write(b"old")
+    saves = sum(1 for line in read_trace(trace_file) if line == "notes file dialog save")
+    before = visible(d)
+    click(d, SAVE)
+    wait_for(lambda: sum(1 for line in read_trace(trace_file) if line == "notes file dialog save") > saves, 30,
+             what="the second save dialog")
+    wait_dialog(d, before)
+    with_dialog = visible(d)
+    dialog = with_dialog - before
+    d.key("ctrl+a")
+    d.type(os.path.join(folder, "old.htm"))
+    d.key("Return")
+    asked = wait_trace(trace_file, "notes file dialog replace", 30)
+    check(asked == "notes file dialog replace " + old_file, f"the question is about: {asked!r}")
+    wait_dialog(d, with_dialog)
+    d.screenshot(os.path.join(shots, "notes_save_replace.png"))
+    d.key("Escape")                  # No: back in the file dialog
+    wait_for(lambda: visible(d) - with_dialog == set(), 30, what="the question to close")
+    check(dialog <= visible(d), "the save dialog closed with the question")
+    d.xdo("windowfocus", "--sync", max(dialog), check_rc=False)
+    d.key("Escape")                  # the dialog cancelled
+    wait_for(lambda: not (visible(d) & dialog), 30, what="the save dialog to close")
+    time.sleep(0.5)
+    with open(old_file, "rb") as f:
+        check(f.read() == b"old", "the file was replaced after No")
+    check(not any(line.startswith("notes export") and "OLD.HTM" in line for line in read_trace(trace_file)),
+          "an export ran after No")
 
     # Open: a text file's bytes replace the notes.
     src = os.path.join(folder, "in.txt")
