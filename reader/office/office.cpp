@@ -11,6 +11,9 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include <cerrno>
+#include <system_error>
+
 #include "app/trace.h"
 #include "core/cp1256.h"
 #include "core/errors.h"
@@ -93,15 +96,19 @@ QString csv_field(const QString& s) {
 void replace_file(const std::string& path, std::string_view bytes) {
     // A new file beside the old one, renamed over it once it is complete.
     QSaveFile f(local(path));
-    const bool written = f.open(QIODevice::WriteOnly) &&
-                         f.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
-    const QFileDevice::FileError why = f.error();
-    if (!written) f.cancelWriting();
-    if (!f.commit() || !written)
-        kcore::fail(why == QFileDevice::PermissionsError || f.error() == QFileDevice::PermissionsError
-                        ? kcore::err::access_denied
-                        : kcore::err::read_write_failed,
-                    "cannot write " + path);
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        const int why = errno;
+        f.cancelWriting();
+        if (why) kcore::fail(std::error_code(why, std::generic_category()));
+        kcore::fail(kcore::err::read_write_failed, "cannot write " + path);
+    }
+    errno = 0;
+    if (!f.commit()) {
+        if (errno) kcore::fail(std::error_code(errno, std::generic_category()));
+        kcore::fail(kcore::err::read_write_failed, "cannot write " + path);
+    }
 }
 
 std::string soffice() {

@@ -77,10 +77,10 @@ public:
             const QString target = export_target(files.first());
             if (QFileInfo::exists(target)) {
                 trace("notes file dialog replace " + target);
-                const auto answer = QMessageBox::warning(
-                    this, windowTitle(),
-                    QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(target).fileName()),
-                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+                // Qt's own question, so that it speaks the language Qt was given.
+                const QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?");
+                const auto answer = QMessageBox::warning(this, windowTitle(), question.arg(QFileInfo(target).fileName()),
+                                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
                 if (answer != QMessageBox::Yes) return;
             }
         }

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -300,6 +301,27 @@ TEST(NotesIo, AViewerThatDoesNotStartIsLogged) {
     const std::string lines = read(dir.filePath(QStringLiteral("FONT/ERROR.MSG")));
     EXPECT_NE(lines.find("NOTEPAD_LIB"), std::string::npos) << lines;
     EXPECT_NE(lines.find("no-such-viewer"), std::string::npos) << lines;
+}
+
+TEST(NotesIo, AnExportIntoAMissingFolderIsLoggedAsAMissingFile) {
+    // As before the write went through a new file: no question, the number 1.
+    NoViewer v;
+    GoOn go_on;
+    QTemporaryDir dir;
+    InFolder in(dir.path());
+    for (const char* name : {"x.txt", "x.htm"}) {
+        Host h;
+        h.box = kNotes;
+        Chooser c(QFile::encodeName(dir.filePath(QStringLiteral("missing/") + QString::fromLatin1(name))).toStdString());
+        notes_export(h);
+    }
+    const std::string lines = read(dir.filePath(QStringLiteral("FONT/ERROR.MSG")));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2) << lines;
+    std::size_t at = 0, ones = 0;
+    while ((at = lines.find(" E:     1 ", at)) != std::string::npos) ++ones, ++at;
+    EXPECT_EQ(ones, 2u) << lines;
+    EXPECT_EQ(go_on.questions, 0);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
 }
 
 // A stand-in soffice: `behaviour` decides what a conversion does. "ok" writes
