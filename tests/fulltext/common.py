@@ -40,13 +40,15 @@ def box_query(text):
 
 
 class Screen:
-    def __init__(self, d, booklink="menu1", entries=None, demo_table=False):
+    def __init__(self, d, booklink="menu1", entries=None, demo_table=False, prepare=None):
         """Over the full-text fixture, or `entries`, or with demo_table the
-        demo medium's own table."""
+        demo medium's own table; `prepare`(install folder) runs before the start."""
         self.d = d
         self.cab = xvfb.medium_copy(d.tmp)
         if not demo_table:
             fixture.write(self.cab, entries or fixture.ENTRIES)
+        if prepare:
+            prepare(self.cab)
         self.tmp = os.path.join(d.tmp, "tmp")
         os.makedirs(self.tmp, exist_ok=True)
         self.trace_file = os.path.join(d.tmp, "trace.txt")
