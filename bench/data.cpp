@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/cp1256.h"
 #include "table/content_table.h"
 #include "table/vfp_writer.h"
 

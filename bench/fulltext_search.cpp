@@ -12,6 +12,7 @@
 
 #include "bench.h"
 #include "core/cp1256.h"
+#include "core/fulltext.h"
 #include "core/fulltext_table.h"
 #include "core/table/table.h"
 #include "data.h"
