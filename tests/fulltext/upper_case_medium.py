@@ -9,6 +9,7 @@ from xvfb import check, wait_for
 
 sys.path.insert(0, os.path.dirname(__file__))
 import common  # noqa: E402
+import persian_keyboard  # noqa: E402
 
 TITLE_BOX = (890, 113)
 PAGE_BACKGROUND = (231, 232, 234)  # settings line 6, the default, through main.css
@@ -51,7 +52,9 @@ def test_upper_case_names(d):
     s = common.Screen(d, demo_table=True, prepare=upper_case_names)
     check(os.listdir(os.path.join(s.cab, "HTML")) == ["main.css"], "the sheet is written into HTML")
     s.wait("library page 1")
-    # The page display: the page found by its title, scrolled to its end.
+    record = next(r for r, (name, _) in enumerate(persian_keyboard.demo_entries(), 1) if name == TITLE)
+    # The page display: the page found by its title (typed again when
+    # xdotool garbled it), scrolled to its end.
     for attempt in range(3):
         n = len(s.lines("library page "))
         s.click(TITLE_BOX)
@@ -59,17 +62,19 @@ def test_upper_case_names(d):
         d.type(TITLE)
         d.key("Return")
         try:
-            record = s.wait_count("library page ", n + 1, timeout=15)
-            break
+            line = s.wait_count("library page ", n + 1, timeout=15)
         except xvfb.TestFailure:
-            check(attempt < 2, "the title search found no page")
+            line = None
+        if line == f"library page {record}":
+            break
+        check(attempt < 2, f"the title search showed {line}, want record {record}")
     s.click((360, 300))
     d.key("End")
     wait_styled_with_picture(s, "upper_case_page.png")
     # The result page of the same entry.
     s.search(PHRASE, option=2)
     rows = s.lines_of_search("fulltext result ")
-    check(rows == ["fulltext result " + record.split()[2]], f"results {rows}, want {record}")
+    check(rows == [f"fulltext result {record}"], f"results {rows}, want record {record}")
     s.click(common.RESULT_ROW1)
     s.wait("result page ")
     s.click((360, 300))
