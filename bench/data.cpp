@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/cp1256.h"
 #include "table/content_table.h"
 #include "table/vfp_writer.h"
 
@@ -19,7 +18,7 @@ const char* const kNoSuchWord = "ناپیداترین";
 namespace {
 
 // Bump when the generated table changes.
-constexpr const char* kStamp = "bench-table v1 100000 entries 200MB";
+constexpr const char* kStamp = "bench-table v2 100000 entries 200MB";
 
 const char* const kWords[] = {
     "کتاب", "دانش", "روز", "شب", "آب", "آسمان", "زمین", "باران", "درخت", "خانه", "مردم", "شهر", "راه",
@@ -59,7 +58,7 @@ std::filesystem::path ensure_table(const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir);
 
     std::vector<std::string> words;
-    for (auto w : kWords) words.push_back(kcore::utf8_to_cp1256(w));
+    for (auto w : kWords) words.push_back(demo::stored_text(w));
     Rng rng;
     auto sentence = [&](std::string& out, int n) {
         for (int i = 0; i < n; ++i) {
@@ -82,11 +81,11 @@ std::filesystem::path ensure_table(const std::filesystem::path& dir) {
         w.add({static_cast<int64_t>(code), parent, n, d, s, attach, book});
         return static_cast<int64_t>(code);
     };
-    const std::string chapter_word = kcore::utf8_to_cp1256("فصل "), page_word = kcore::utf8_to_cp1256("صفحه ");
+    const std::string chapter_word = demo::stored_text("فصل "), page_word = demo::stored_text("صفحه ");
     for (uint32_t b = 1; b <= kBooks; ++b) {
         uint32_t budget = b == kBooks ? kEntries - code : per_book;
         uint32_t book_end = code + budget;
-        name = kcore::utf8_to_cp1256("کتاب ") + std::to_string(b) + " ";
+        name = demo::stored_text("کتاب ") + std::to_string(b) + " ";
         sentence(name, 3);
         int64_t book = add(0, name, "", "", "", static_cast<int>(b));
         uint32_t pages_left = book_end - code - kChapters;
@@ -98,7 +97,7 @@ std::filesystem::path ensure_table(const std::filesystem::path& dir) {
             pages_left -= pages;
             for (uint32_t p = 1; p <= pages && code < book_end; ++p) {
                 bool last = code + 1 == kEntries;
-                name = last ? kcore::utf8_to_cp1256(kLastTitle) : page_word + std::to_string(p) + " ";
+                name = last ? demo::stored_text(kLastTitle) : page_word + std::to_string(p) + " ";
                 if (!last) sentence(name, 2);
                 dsc.clear();
                 uint64_t want = page_bytes / 4 + rng.next() % (page_bytes * 3 / 2);
@@ -106,7 +105,7 @@ std::filesystem::path ensure_table(const std::filesystem::path& dir) {
                     sentence(dsc, 8 + static_cast<int>(rng.next() % 12));
                     dsc += (rng.next() % 4 == 0) ? "\r\n" : " ";
                 }
-                if (last) dsc += " " + kcore::utf8_to_cp1256(kRareWord) + ".";
+                if (last) dsc += " " + demo::stored_text(kRareWord) + ".";
                 sub.clear();
                 if (rng.next() % 10 == 0) sentence(sub, 6);
                 add(chapter, name, dsc, sub, rng.next() % 50 == 0 ? "pic.jpg" : "", static_cast<int>(b));

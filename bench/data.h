@@ -5,7 +5,8 @@
 // reused while its stamp matches.
 //
 // Known contents, for search figures:
-//  - every page text is Persian prose made of the words of kWords;
+//  - every page text is Persian prose made of the words of kWords, stored as
+//    the publisher stores text (Kaf and Yeh);
 //  - the last entry's NAME is kLastTitle and its DSC holds kRareWord, which
 //    appears nowhere else;
 //  - kNoSuchWord appears nowhere.

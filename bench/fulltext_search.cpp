@@ -1,9 +1,9 @@
 // The full-text search over the whole table, one word in each mode, beside
 // `LC_ALL=C grep -F -c` over the same page texts flattened one page a line.
 // The word is kRareWord, held by the last page only, so every page is
-// scanned to its end. It is given as the table holds it: the query's letter
-// normalisation would turn its keheh into kaf, which the generated text does
-// not hold, and the figures compare the same bytes sought in the same data.
+// scanned to its end. It is sought as the search box hands it over (typed
+// with Keheh, normalised to the Kaf the table stores), and grep seeks the
+// same bytes in the same data.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -12,6 +12,7 @@
 
 #include "bench.h"
 #include "core/cp1256.h"
+#include "core/fulltext.h"
 #include "core/fulltext_table.h"
 #include "core/table/table.h"
 #include "data.h"
@@ -21,7 +22,7 @@ namespace {
 double search_seconds(const bench::Context& ctx, int option) {
     kcore::Table t;
     if (auto st = t.open(ctx.table.string()); !st) throw std::runtime_error(st.message);
-    const std::string word = kcore::utf8_to_cp1256(bench::kRareWord);
+    const std::string word = kcore::normalise_query(kcore::utf8_to_cp1256(bench::kRareWord));
     std::uint32_t hits = 0;
     // From the matcher's set-up to the end of the scan, on a freshly opened
     // table, as the search page runs it (the mapping's first touch included).
@@ -63,7 +64,7 @@ BENCH_FIGURE(grep_s, 33) {
     const auto pages = ctx.scratch / "pages.txt";
     const auto pattern = ctx.scratch / "word.txt";
     flatten(ctx, pages);
-    std::ofstream(pattern, std::ios::binary) << kcore::utf8_to_cp1256(bench::kRareWord);
+    std::ofstream(pattern, std::ios::binary) << kcore::normalise_query(kcore::utf8_to_cp1256(bench::kRareWord));
     const std::string cmd = "LC_ALL=C grep -F -c -f '" + pattern.string() + "' '" + pages.string() + "'";
     // One run to bring the file into the page cache, as the table is there
     // for the search.

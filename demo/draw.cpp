@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTextOption>
@@ -50,8 +51,23 @@ void button(QImage& img, const QRect& box, const char* utf8, QColor face, QColor
         p.setBrush(face);
         p.drawRoundedRect(QRectF(box).adjusted(1, 1, -1, -1), 6, 6);
     }
-    int size = std::max(9, std::min(box.height() * 5 / 9, 26));
-    text(img, box, utf8, size, ink, Qt::AlignCenter, true);
+    text(img, box, utf8, caption_pixel_size(box, QString::fromUtf8(utf8)), ink, Qt::AlignCenter, true);
+}
+
+int caption_width(const QString& caption, int pixel_size) {
+    QFont font(persian_family());
+    font.setPixelSize(pixel_size);
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(caption);
+}
+
+int caption_pixel_size(const QRect& box, const QString& caption) {
+    constexpr int kSmallest = 9;
+    int size = std::max(kSmallest, std::min(box.height() * 5 / 9, 26));
+    // A long caption would wrap onto a second line below the button's face.
+    const int room = box.width() - 2 * kCaptionMargin;
+    while (size > kSmallest && caption_width(caption, size) > room) --size;
+    return size;
 }
 
 void backdrop(QImage& img, QColor top, QColor bottom) {

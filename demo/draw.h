@@ -19,6 +19,14 @@ void text(QImage& img, const QRect& box, const char* utf8, int pixel_size, QColo
           Qt::Alignment align = Qt::AlignCenter, bool bold = false);
 // A drawn button face with its caption, filling `box` (where a hot area lies).
 void button(QImage& img, const QRect& box, const char* utf8, QColor face, QColor ink = Qt::white);
+// The caption's pixel size on a button of `box`: in proportion to the
+// button's height, made smaller when the caption would not fit on one line
+// within the button's margins.
+int caption_pixel_size(const QRect& box, const QString& caption);
+// The caption's width in pixels at `pixel_size` (bold, as a button draws it).
+int caption_width(const QString& caption, int pixel_size);
+// The side margin a button keeps free of its caption.
+inline constexpr int kCaptionMargin = 6;
 // A soft vertical gradient background with a border, for screens.
 void backdrop(QImage& img, QColor top, QColor bottom);
 

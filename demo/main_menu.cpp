@@ -1,11 +1,14 @@
 // The main menu and the start-up files of the install folder: main.swf (a
-// drawn menu with 18 book buttons and the bottom bar), back.jpg, main.ico,
+// drawn menu with the 18 books' buttons and the bottom bar), back.jpg, main.ico,
 // title.txt, the sounds, timer.txt and the splash picture.
 #include <QPainter>
 #include <QPainterPath>
+#include <QString>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
+#include "books/bookfile.h"
 #include "draw.h"
 #include "medium.h"
 #include "menu_layout.h"
@@ -14,39 +17,56 @@
 
 namespace {
 
-const char* const kBookCaptions[18] = {
-    "کتاب یکم", "کتاب دوم", "کتاب سوم", "کتاب چهارم", "کتاب پنجم", "کتاب ششم",
-    "کتاب هفتم", "کتاب هشتم", "کتاب نهم", "کتاب دهم", "کتاب یازدهم", "کتاب دوازدهم",
-    "کتاب سیزدهم", "کتاب چهاردهم", "کتاب پانزدهم", "کتاب شانزدهم", "کتاب هفدهم", "کتاب هجدهم"};
+// The movie's texts are spelt as the table stores its texts (Kaf and Yeh for
+// the Persian keyboard's Keheh and Yeh), so that a book's button reads
+// exactly like its entry in the library.
+std::string stored_spelling(std::string_view utf8) {
+    QString s = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    s.replace(QChar(0x06A9), QChar(0x0643));  // Keheh -> Kaf
+    s.replace(QChar(0x06CC), QChar(0x064A));  // Persian Yeh -> Yeh
+    s.replace(QChar(0x0649), QChar(0x064A));  // Alef Maksura -> Yeh
+    return s.toStdString();
+}
 
-std::vector<demo::MenuButton> all_buttons() {
-    std::vector<demo::MenuButton> v;
-    for (int n = 1; n <= 18; ++n) v.push_back(demo::book_button(n, kBookCaptions[n - 1]));
-    for (auto& b : demo::bar_buttons()) v.push_back(b);
-    return v;
+void draw_text(QImage& img, const QRect& box, const char* utf8, int pixel_size, QColor color,
+               Qt::Alignment align = Qt::AlignCenter, bool bold = false) {
+    demo::text(img, box, stored_spelling(utf8).c_str(), pixel_size, color, align, bold);
 }
 
 QImage menu_picture() {
     QImage img = demo::canvas(1024, 768, QColor(0, 64, 128));
     demo::backdrop(img, QColor(18, 60, 104), QColor(6, 28, 56));
-    demo::text(img, QRect(0, 24, 1024, 70), "کستورین: کتابخانهٔ فارسی", 46, QColor(250, 226, 150),
-               Qt::AlignCenter, true);
-    demo::text(img, QRect(0, 92, 1024, 36), "کتابی را برای خواندن برگزینید", 22, QColor(210, 225, 240));
-    for (const auto& b : all_buttons()) {
+    draw_text(img, QRect(0, 24, 1024, 70), "کستورین: کتابخانهٔ فارسی", 46, QColor(250, 226, 150),
+              Qt::AlignCenter, true);
+    draw_text(img, QRect(0, 92, 1024, 36), "کتابی را برای خواندن برگزینید", 22, QColor(210, 225, 240));
+    for (const auto& b : demo::menu_buttons()) {
         const bool book = b.argument.rfind("menu", 0) == 0 && b.argument != "menu19" && b.argument != "menu20";
         QColor face = book ? QColor(150, 92, 40) : QColor(40, 110, 90);
         if (b.argument == "exit") face = QColor(160, 40, 40);
-        demo::button(img, QRect(b.x, b.y, b.w, b.h), b.caption, face);
+        demo::button(img, QRect(b.x, b.y, b.w, b.h), b.caption.c_str(), face);
     }
     return img;
 }
 
 }  // namespace
 
+// A publisher's menu names its books: each book button carries its book's
+// title (the book file's first line), spelt as the table stores it.
+std::vector<demo::MenuButton> demo::menu_buttons() {
+    std::vector<MenuButton> v;
+    const auto files = book_files();
+    for (int n = 1; n <= 18; ++n) v.push_back(book_button(n, stored_spelling(read_book(files[n - 1]).title)));
+    for (auto& b : bar_buttons()) {
+        b.caption = stored_spelling(b.caption);
+        v.push_back(std::move(b));
+    }
+    return v;
+}
+
 DEMO_ASSET(main_menu) {
     demo::swf::Movie movie;
     movie.background_jpeg = demo::jpeg(menu_picture(), 90);
-    for (const auto& b : all_buttons()) {
+    for (const auto& b : demo::menu_buttons()) {
         demo::swf::Button sb;
         sb.x = b.x;
         sb.y = b.y;

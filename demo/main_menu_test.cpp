@@ -5,10 +5,16 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <set>
 
+#include "core/cp1256.h"
+#include "core/text.h"
+#include "draw.h"
 #include "medium.h"
+#include "menu_layout.h"
 #include "swf.h"
+#include "table/book_entries.h"
 
 namespace {
 
@@ -61,4 +67,35 @@ TEST(DemoMainMenu, MovieButtonsSendTheMenuCommands) {
     const std::string title = slurp(m.root() / "CAB/title.txt");
     EXPECT_EQ(title.front(), ' ');
     EXPECT_EQ(title.back(), ' ');
+}
+
+// Each book button names its book as the library does (the book entry's NAME,
+// Kaf and Yeh as stored), on one line inside the button.
+TEST(DemoMainMenu, BookButtonsCarryTheLibrarysTitlesAndFit) {
+    int argc = 1;
+    char arg0[] = "demo_tests";
+    char* argv[] = {arg0};
+    QGuiApplication app(argc, argv);
+    std::map<int, std::string> names;
+    for (const auto& e : demo::load_books(demo::source_dir() / "books"))
+        if (e.parent == 0) names[e.idbook] = kcore::cp1256_to_utf8(kcore::trim_blanks(e.name));
+    ASSERT_EQ(names.size(), 18u);
+    const auto buttons = demo::menu_buttons();
+    ASSERT_EQ(buttons.size(), 23u);
+    std::set<std::string> captions;
+    for (const auto& b : buttons) {
+        const QString caption = QString::fromStdString(b.caption);
+        const QRect box(b.x, b.y, b.w, b.h);
+        EXPECT_LE(demo::caption_width(caption, demo::caption_pixel_size(box, caption)), b.w - 2 * demo::kCaptionMargin)
+            << b.caption;
+        EXPECT_FALSE(caption.contains(QChar(0x06A9)) || caption.contains(QChar(0x06CC))) << b.caption;
+        EXPECT_TRUE(captions.insert(b.caption).second) << b.caption;
+        if (b.argument.size() > 4 && b.argument.rfind("menu", 0) == 0) {
+            const int n = std::stoi(b.argument.substr(4));
+            if (n <= 18) {
+                EXPECT_EQ(b.caption, names[n]) << b.argument;
+            }
+        }
+    }
+    EXPECT_EQ(buttons.front().caption, kcore::cp1256_to_utf8(demo::stored_text("گلستان سعدی")));
 }

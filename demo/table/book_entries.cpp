@@ -9,7 +9,7 @@ namespace demo {
 
 namespace {
 
-// Lines joined with CR LF, in windows-1256.
+// Lines joined with CR LF, as the table stores text.
 std::string page_text(std::string_view utf8) {
     std::string crlf;
     crlf.reserve(utf8.size() + utf8.size() / 32);
@@ -17,7 +17,7 @@ std::string page_text(std::string_view utf8) {
         if (c == '\n') crlf += '\r';
         crlf += c;
     }
-    return kcore::utf8_to_cp1256(crlf);
+    return stored_text(crlf);
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ std::vector<ContentEntry> book_entries(const BookFile& book, int idbook, int64_t
         ContentEntry e;
         e.code = next_code++;
         e.parent = parent;
-        e.name = kcore::utf8_to_cp1256(title);
+        e.name = stored_text(title);
         e.idbook = idbook;
         out.push_back(std::move(e));
         return out.back();
@@ -36,7 +36,7 @@ std::vector<ContentEntry> book_entries(const BookFile& book, int idbook, int64_t
     auto add_page = [&](int64_t parent, const BookPage& p) {
         ContentEntry& e = add(parent, p.title);
         e.dsc = page_text(p.text);
-        e.subdsc = kcore::utf8_to_cp1256(p.footnote);
+        e.subdsc = stored_text(p.footnote);
         e.attach = kcore::utf8_to_cp1256(p.picture);
     };
     const int64_t root = add(0, book.title).code;

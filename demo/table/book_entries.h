@@ -1,9 +1,9 @@
 #pragma once
 // The demo books (demo/books/bookNN.txt, read by books/bookfile.h) turned
-// into the entries of the content table, in windows-1256: a book, then its
-// pages and chapters depth-first (parents before children), CODEs in order,
-// PARENT 0 for the book, IDBOOK the book's number, text lines joined with
-// CR LF.
+// into the entries of the content table, their texts as the publisher
+// stores them (stored_text): a book, then its pages and chapters depth-first
+// (parents before children), CODEs in order, PARENT 0 for the book, IDBOOK
+// the book's number, text lines joined with CR LF.
 #include <cstdint>
 #include <filesystem>
 #include <string_view>

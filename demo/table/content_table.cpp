@@ -1,6 +1,11 @@
 #include "table/content_table.h"
 
+#include "core/cp1256.h"
+#include "core/text.h"
+
 namespace demo {
+
+std::string stored_text(std::string_view utf8) { return kcore::sp2(kcore::utf8_to_cp1256(utf8)); }
 
 std::vector<VfpField> content_fields() {
     return {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/cp1256.h"
+#include "core/fulltext.h"
 #include "core/table/table.h"
 #include "medium.h"
 #include "table/book_entries.h"
@@ -14,6 +15,13 @@
 namespace {
 
 std::string cp(std::string_view utf8) { return kcore::utf8_to_cp1256(utf8); }
+// The publisher's form: Keheh as Kaf.
+std::string stored(std::string_view utf8) {
+    std::string s = cp(utf8);
+    for (char& c : s)
+        if (c == '\x98') c = '\xDF';
+    return s;
+}
 std::string rtrim(std::string_view s) {
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return std::string(s);
@@ -43,10 +51,10 @@ TEST(ContentTable, EntriesInOrderWithTheirParents) {
     for (size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(e[i].code, want[i].code) << i;
         EXPECT_EQ(e[i].parent, want[i].parent) << i;
-        EXPECT_EQ(e[i].name, cp(want[i].name)) << i;
+        EXPECT_EQ(e[i].name, stored(want[i].name)) << i;
         EXPECT_EQ(e[i].idbook, 7);
     }
-    EXPECT_EQ(e[1].dsc, cp("سطر یک\r\n\r\nسطر <b>دو</b>"));  // CR LF joined, the trailing blank line dropped
+    EXPECT_EQ(e[1].dsc, stored("سطر یک\r\n\r\nسطر <b>دو</b>"));  // CR LF joined, the trailing blank line dropped
     EXPECT_EQ(e[3].dsc, cp("متن"));
     EXPECT_EQ(e[3].subdsc, cp("پانویس"));
     EXPECT_EQ(e[3].attach, "pic1.jpg");
@@ -102,6 +110,19 @@ TEST(ContentTable, Python3DbfReadsTheTable) {
     EXPECT_EQ(std::string(buf, n), "5 1 1 70000 pic1.jpg True 126\n");
 }
 
+// Texts as the publisher's tables hold them: the letters a search query is
+// normalised to (Kaf, Yeh), whichever of the look-alike letters the book used.
+TEST(ContentTable, StoredTextHasTheLettersTheSearchesLookFor) {
+    struct Case { const char* utf8; const char* bytes; } cases[] = {
+        {"کتاب", "\xDF\xCA\xC7\xC8"},          // Keheh
+        {"كتاب", "\xDF\xCA\xC7\xC8"},          // Arabic Kaf stays
+        {"یک", "\xED\xDF"},                    // Persian Yeh
+        {"ي ى", "\xED \xED"},                   // Arabic Yeh, Alef Maksura
+        {"گل‌ها <b>x</b>", "\x90\xE1\x9D\xE5\xC7 <b>x</b>"},  // everything else as it was
+    };
+    for (const auto& c : cases) EXPECT_EQ(demo::stored_text(c.utf8), c.bytes) << c.utf8;
+}
+
 // The demo's own books make a table the library screen can use.
 TEST(ContentTable, DemoBooksFollowTheTableRules) {
     auto entries = demo::load_books(demo::source_dir() / "books");
@@ -118,6 +139,33 @@ TEST(ContentTable, DemoBooksFollowTheTableRules) {
         EXPECT_LE(e.attach.size(), static_cast<size_t>(demo::kAttachLength)) << e.code;
         seen.insert(e.code);
     }
+}
+
+// The demo table, read back, holds no Keheh and no Alef Maksura, which no
+// query can find; common words typed on a Persian keyboard (Keheh, Persian
+// Yeh) are found in most pages.
+TEST(ContentTable, DemoTableTextsAreFoundByTypedQueries) {
+    auto w = demo::content_table(demo::load_books(demo::source_dir() / "books"));
+    kcore::Table t;
+    std::string memo = w.fpt();
+    ASSERT_TRUE(t.open_bytes(w.dbf(), &memo));
+    std::map<std::string, int> hits;
+    const char* typed[] = {"که", "ملک", "یک", "کتاب"};
+    int pages = 0;
+    for (uint32_t n = 1; n <= t.record_count(); ++n) {
+        auto r = t.record(n);
+        for (std::string_view text : {r.name(), r.dsc(), r.subdsc()}) {
+            EXPECT_EQ(text.find('\x98'), std::string_view::npos) << "record " << n;
+            EXPECT_EQ(text.find('\xEC'), std::string_view::npos) << "record " << n;
+        }
+        if (r.dsc().empty()) continue;
+        ++pages;
+        for (const char* q : typed)
+            if (r.dsc().find(kcore::normalise_query(cp(q))) != std::string_view::npos) ++hits[q];
+    }
+    EXPECT_GT(pages, 100);
+    EXPECT_GT(hits["که"], pages / 2);
+    for (const char* q : typed) EXPECT_GT(hits[q], 0) << q;
 }
 
 }  // namespace

@@ -3,15 +3,8 @@
 #include <cmath>
 
 #include "core/contents.h"
-#include "core/paths.h"
 
 namespace kcore {
-
-std::string style_sheet_path(std::string_view workdir) {
-    std::string path(workdir);
-    path += paths::native("\\html\\main.css");  // the native separator outside Windows
-    return path;
-}
 
 std::string page_header(std::string_view workdir) {
     std::string h;
@@ -68,9 +61,7 @@ std::string page_fragment(const PageEntry& e, std::string_view workdir) {
     }
     if (!blank_field(e.attach)) {
         f += "<BR><center> <img src=\"";
-        f += workdir;
-        f += paths::native("\\image_user\\");
-        f += trimmed_view(e.attach);
+        f += attached_picture(workdir, e.attach);
         f += "\"> </center>";
     }
     return f;

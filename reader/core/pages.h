@@ -7,10 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace kcore {
+#include "core/page_links.h"
 
-// workdir + "\html\main.css"
-std::string style_sheet_path(std::string_view workdir);
+namespace kcore {
 
 // The page header: six pieces joined by CR alone, ending right after the
 // body's opening tag.

@@ -1,10 +1,20 @@
 #include "core/pages.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "core/cp1256.h"
+#include "core/globals.h"
 #include "core/paths.h"
+#include "core/settings.h"
+#include "core/test_support.h"
 
 using namespace kcore;
+namespace fs = std::filesystem;
 
 TEST(PageHeader, ByteForByte) {
     const std::string want =
@@ -53,3 +63,78 @@ TEST(BookPicture, TwoDigits) {
     EXPECT_EQ(book_picture(18), "image\\m18.jpg");
     EXPECT_EQ(book_picture(123), "image\\m23.jpg");
 }
+
+#ifndef _WIN32
+namespace {
+
+// A working folder of its own under the temporary folder, made current.
+class PageLinksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_ = fs::current_path();
+        root_ = fs::temp_directory_path() / ("kpages-links-" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        fs::current_path(root_);
+        workdir_ = utf8_to_cp1256(paths::working_folder());
+    }
+    void TearDown() override {
+        fs::current_path(old_);
+        fs::remove_all(root_);
+    }
+    // Makes "folder/" or "folder/file" (UTF-8 names) below the root.
+    void make(const std::string& rel) {
+        if (rel.back() == '/') {
+            fs::create_directories(root_ / rel);
+            return;
+        }
+        fs::create_directories((root_ / rel).parent_path());
+        std::ofstream(root_ / rel) << "x";
+    }
+    fs::path old_, root_;
+    std::string workdir_;
+};
+
+}  // namespace
+
+// The style sheet and the attached picture are linked as the medium spells
+// them, whatever the letter case the reader asks for; as given where nothing
+// is there yet.
+TEST_F(PageLinksTest, LinksFollowTheSpellingOnDisk) {
+    struct Case { std::vector<std::string> made; bool sheet; std::string attach, want; } cases[] = {
+        {{"HTML/"}, true, "", "/HTML/main.css"},                 // the folder; the sheet is still to be written
+        {{"Html/MAIN.CSS"}, true, "", "/Html/MAIN.CSS"},
+        {{}, true, "", "/html/main.css"},                          // nothing there
+        {{"html/main.css"}, true, "", "/html/main.css"},
+        {{"image_user/B03P01.JPG"}, false, " b03p01.jpg ", "/image_user/B03P01.JPG"},
+        {{"IMAGE_USER/b03p01.jpg"}, false, "b03p01.jpg", "/IMAGE_USER/b03p01.jpg"},
+        {{"image_user/"}, false, "gone.jpg", "/image_user/gone.jpg"},
+        {{"image_user/\xD8\xB9\xDA\xA9\xD8\xB3.JPG"}, false, "\xDA\x98\xD3.jpg",  // a Persian name (عکس)
+         "/image_user/\xDA\x98\xD3.JPG"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        for (const auto& m : c.made) make(m);
+        const std::string got = c.sheet ? style_sheet_path(workdir_) : attached_picture(workdir_, c.attach);
+        EXPECT_EQ(got, workdir_ + c.want) << c.want;
+        if (c.sheet) {
+            EXPECT_NE(page_header(workdir_).find("HREF=\"" + got + "\""), std::string::npos) << c.want;
+        } else {
+            EXPECT_NE(page_fragment({"n", "t", "", c.attach}, workdir_).find("<img src=\"" + got + "\">"),
+                      std::string::npos)
+                << c.want;
+        }
+    }
+}
+
+// The page links the very file the settings write.
+TEST_F(PageLinksTest, HeaderLinksTheSheetTheSettingsWrite) {
+    make("HTML/");
+    globals().printer = default_settings();
+    ASSERT_TRUE(write_css());
+    const std::string link = style_sheet_path(workdir_);
+    EXPECT_EQ(link, workdir_ + "/HTML/main.css");
+    EXPECT_EQ(test::read(cp1256_to_utf8(link)), css_text(globals().printer));
+}
+#endif

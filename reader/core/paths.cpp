@@ -46,7 +46,9 @@ std::string join(std::string_view folder, std::string_view name) {
 }
 
 #ifdef _WIN32
-std::string work(std::string_view windows_relative) { return join(working_folder(), windows_relative); }
+std::string below(std::string_view folder, std::string_view windows_relative) {
+    return join(folder, windows_relative);
+}
 #else
 namespace {
 
@@ -61,18 +63,13 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-// The install tree comes from a Windows medium, where names ignore case: the
-// reader asks for "DLL\flash.ocx" while the medium may hold "dll/Flash.OCX".
-// A name that does not exist as written is looked up folder by folder,
-// ignoring ASCII case; from the first part that is found in no spelling, the
-// rest stays as written (a file about to be created keeps its given name).
-std::string work(std::string_view windows_relative) {
-    const std::string base = working_folder();
-    std::string exact = join(base, windows_relative);
+// The reader asks for "DLL\flash.ocx" while the medium may hold "dll/Flash.OCX".
+std::string below(std::string_view folder, std::string_view windows_relative) {
+    std::string exact = join(folder, windows_relative);
     std::error_code ec;
     if (fs::exists(fs::symlink_status(exact, ec))) return exact;
 
-    std::string out = base;
+    std::string out(folder);
     bool resolving = true;
     size_t start = 0;
     const std::string rel = native(windows_relative);
@@ -100,6 +97,8 @@ std::string work(std::string_view windows_relative) {
     return out;
 }
 #endif
+
+std::string work(std::string_view windows_relative) { return below(working_folder(), windows_relative); }
 
 #ifndef _WIN32
 namespace {

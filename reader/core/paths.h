@@ -26,7 +26,16 @@ std::string working_folder();
 std::string join(std::string_view folder, std::string_view name);
 
 // A path relative to the working folder, made absolute: work("FONT\\ERROR.MSG").
+// Outside Windows the names are found whatever their letter case (below).
 std::string work(std::string_view windows_relative);
+
+// `folder` joined with `windows_relative` as the folder holds it. The install
+// tree comes from a Windows medium, where names ignore case: outside Windows
+// a name that does not exist as written is looked up part by part, ignoring
+// ASCII case; from the first part found in no spelling on, the rest stays as
+// written (a file about to be created keeps its given name). work(x) is
+// below(working_folder(), x).
+std::string below(std::string_view folder, std::string_view windows_relative);
 
 // The temporary folder of the reader, without a trailing separator.
 //

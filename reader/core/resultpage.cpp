@@ -7,6 +7,7 @@
 
 #include "core/errors.h"
 #include "core/notes_edit.h"
+#include "core/page_links.h"
 #include "core/paths.h"
 #include "core/text.h"
 
@@ -83,8 +84,7 @@ std::string result_heading(const ResultEntry& entry, const FindByCode& find, std
 }
 
 std::string result_fragment(const ResultEntry& entry, const FullTextQuery& last, int option_now,
-                            const FindByCode& find, std::uint32_t record_count,
-                            std::string_view image_user_folder) {
+                            const FindByCode& find, std::uint32_t record_count, std::string_view workdir) {
     std::string text(entry.dsc);
     text.insert(anchor_position(entry.dsc, last.anchor_term) - 1, kResultAnchor);
     text = highlight_hits(std::move(text), last, option_now);
@@ -95,8 +95,7 @@ std::string result_fragment(const ResultEntry& entry, const FullTextQuery& last,
     out += "</p>";
     if (!is_blank_text(entry.attach)) {
         out += "<BR><center> <img src=\"";
-        out += image_user_folder;
-        out += trim_blanks(entry.attach);
+        out += attached_picture(workdir, entry.attach);
         out += "\"> </center>";
     }
     if (!is_blank_text(entry.subdsc)) {

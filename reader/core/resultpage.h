@@ -45,11 +45,10 @@ std::string highlight_hits(std::string text, const FullTextQuery& last, int opti
 std::string result_heading(const ResultEntry& entry, const FindByCode& find, std::uint32_t record_count);
 
 // The fragment of a result page: heading, body, picture, footnote.
-// `image_user_folder` is the full path of the pictures' folder with its
-// trailing separator.
+// `workdir` is the working folder as the pages name it (pages.h); the
+// picture is linked as the page display links it.
 std::string result_fragment(const ResultEntry& entry, const FullTextQuery& last, int option_now,
-                            const FindByCode& find, std::uint32_t record_count,
-                            std::string_view image_user_folder);
+                            const FindByCode& find, std::uint32_t record_count, std::string_view workdir);
 
 // The whole page: header, fragment, CR, "</body></html>".
 std::string result_page(std::string_view header, std::string_view fragment);

@@ -51,13 +51,13 @@ TEST(ResultPage, CombinedSearchThenExactOptionHighlightsThePhrase) {
     const ResultEntry e{100, 10, " Page ", "one cat dog two, cat", "", ""};
     // The anchor stands before the first word's first occurrence; option 2 at
     // click time marks the whole phrase.
-    EXPECT_EQ(result_fragment(e, last, 2, t.find(), 4, "/w/image_user/"),
+    EXPECT_EQ(result_fragment(e, last, 2, t.find(), 4, "/w"),
               "<center><b><font color=red>Chapter</font></b>"
               "<center><b><font color=red>Book</font></b>"
               "<BR> <font color=Green>Page</font></center>"
               "<BR><p align=justify>one" + A + " " + hl("cat dog") + " two, cat</p>");
     // Any other option marks each word, everywhere.
-    EXPECT_EQ(result_fragment(e, last, 1, t.find(), 4, "/w/image_user/"),
+    EXPECT_EQ(result_fragment(e, last, 1, t.find(), 4, "/w"),
               "<center><b><font color=red>Chapter</font></b>"
               "<center><b><font color=red>Book</font></b>"
               "<BR> <font color=Green>Page</font></center>"
@@ -87,14 +87,14 @@ TEST(ResultPage, BodyPictureBeforeFootnote) {
     Table t;
     const FullTextQuery last = make_fulltext_query("cat", 0);  // free: anchor term " cat "
     const ResultEntry e{2, 0, "Other", "  first cat \r\nline  ", " note\r\nmore ", "  pic.jpg "};
-    EXPECT_EQ(result_fragment(e, last, 0, t.find(), 4, "/w/image_user/"),
+    EXPECT_EQ(result_fragment(e, last, 0, t.find(), 4, "/w"),
               "<BR> <font color=Green>Other</font></center>"
               "<BR><p align=justify>first" + A + " " + hl("cat") + " \r<BR>\nline</p>"
               "<BR><center> <img src=\"/w/image_user/pic.jpg\"> </center>"
               "<BR> <hr> <h6>note\r<BR>\nmore</h6>");
     // Blank, tab, CR and LF alone count as empty.
     const ResultEntry bare{2, 0, "Other", "cat", " \t\r\n", "  "};
-    EXPECT_EQ(result_fragment(bare, last, 0, t.find(), 4, "/w/image_user/"),
+    EXPECT_EQ(result_fragment(bare, last, 0, t.find(), 4, "/w"),
               "<BR> <font color=Green>Other</font></center><BR><p align=justify>" + A + hl("cat") + "</p>");
 }
 

@@ -202,7 +202,7 @@ void LibrarySearch::node_click(QTreeWidgetItem* item) {
     kcore::Globals& g = kcore::globals();
     const std::string fragment =
         kcore::result_fragment(kcore::result_entry(rec), last_, option_value(), kcore::table_find_by_code(table),
-                               table.record_count(), screen_.page_folder() + kcore::paths::native("\\image_user\\"));
+                               table.record_count(), screen_.page_folder());
     screen_.Cls();
     g.html_content = kcore::result_page(g.html_content, fragment);
     KGUARD("MAIN_LIB", [&] {

@@ -32,11 +32,23 @@ def driver():
     return os.path.join(xvfb.build_dir(), "bin", "library_driver")
 
 
+def box_query(text):
+    """The query as the reader traces it: blanks reduced, and the Persian
+    keyboard's Keheh and Yeh (and Alef Maksura) as the Kaf and Yeh it seeks."""
+    return " ".join(text.split()).replace("\u06a9", "\u0643").replace("\u06cc", "\u064a").replace(
+        "\u0649", "\u064a")
+
+
 class Screen:
-    def __init__(self, d, booklink="menu1", entries=None):
+    def __init__(self, d, booklink="menu1", entries=None, demo_table=False, prepare=None):
+        """Over the full-text fixture, or `entries`, or with demo_table the
+        demo medium's own table; `prepare`(install folder) runs before the start."""
         self.d = d
         self.cab = xvfb.medium_copy(d.tmp)
-        fixture.write(self.cab, entries or fixture.ENTRIES)
+        if not demo_table:
+            fixture.write(self.cab, entries or fixture.ENTRIES)
+        if prepare:
+            prepare(self.cab)
         self.tmp = os.path.join(d.tmp, "tmp")
         os.makedirs(self.tmp, exist_ok=True)
         self.trace_file = os.path.join(d.tmp, "trace.txt")
@@ -92,7 +104,7 @@ class Screen:
         """Types `text` into the search box and presses Enter. xdotool may drop
         a Persian letter under load: the reader traces the query it got, and
         a garbled one is typed again."""
-        want = " ".join(text.split())
+        want = box_query(text)
         for _ in range(tries):
             self.attempt_start = len(self.trace())
             n = len(self.lines("fulltext search "))
