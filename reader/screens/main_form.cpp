@@ -5,8 +5,6 @@
 #include <QIcon>
 #include <QScreen>
 #include <QShortcut>
-#include <fstream>
-#include <iterator>
 
 #include "app/guard.h"
 #include "app/main_window.h"
@@ -30,11 +28,6 @@ namespace kreader {
 namespace {
 
 constexpr int kFormWidth = 1024, kFormHeight = 768;
-
-std::string read_all(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 QString q1256(std::string_view cp1256) { return QString::fromStdString(kcore::cp1256_to_utf8(cp1256)); }
 
@@ -65,7 +58,7 @@ bool MainForm::load() {
     window_->setWindowIcon(QIcon(QString::fromStdString(kcore::paths::work("main.ico"))));
     const std::string title = find_file("title.txt");
     window_->setWindowTitle(title.empty() ? QStringLiteral("Kestorin")
-                                          : q1256(caption_from_title(read_all(title))));
+                                          : q1256(caption_from_title(read_head(title))));
     // 5. Persian keyboard.
     kos::keymode("FA");
     trace("keymode FA");
