@@ -103,8 +103,13 @@ void MainForm::init_flash() {
         flash_->setGeometry(0, 0, width(), height());
         connect(flash_, &flash::FlashPlayer::fs_command, this, &MainForm::fs_command);
         connect(flash_, &flash::FlashPlayer::movie_ready, this, [] { trace("menu ready"); });
-        connect(flash_, &flash::FlashPlayer::movie_failed, this,
-                [](const QString& m) { trace(QStringLiteral("movie failed ") + m); });
+        // A movie the player cannot load or play is a run-time error like any other.
+        connect(flash_, &flash::FlashPlayer::movie_failed, this, [](const QString& m) {
+            trace(QStringLiteral("movie failed ") + m);
+            guard("MAIN", __LINE__, [&] {
+                kcore::fail(kcore::err::other, "main.swf cannot be played: " + m.toStdString());
+            });
+        });
         // The movie: the working folder, one separator, "main.swf".
         flash_->load_movie(QString::fromStdString(kcore::paths::work("main.swf")));
     });
