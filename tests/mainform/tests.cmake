@@ -8,3 +8,4 @@ kestorin_script_test(mainform_display_question mainform/display_question.py LABE
 kestorin_script_test(mainform_session_end mainform/session_end.py LABELS gui)
 kestorin_script_test(mainform_damaged_movie mainform/damaged_movie.py LABELS gui)
 kestorin_script_test(mainform_kill_menu_early mainform/kill_menu_early.py LABELS gui)
+kestorin_script_test(mainform_close_request mainform/close_request.py LABELS gui)
