@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QSessionManager>
+#include <QWidget>
 #include <fcntl.h>
 #include <cstring>
 #include <csignal>
@@ -35,7 +36,11 @@ protected:
             auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_F4 && (key->modifiers() & Qt::AltModifier)) quit_all();
         }
-        if (event->type() == QEvent::Close && event->spontaneous() && watched->isWindowType()) quit_all();
+        // A window's own close() reaches its widget as a plain close event;
+        // only the window system's request arrives as a spontaneous one.
+        if (event->type() == QEvent::Close && event->spontaneous() && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
+            quit_all();
         return QObject::eventFilter(watched, event);
     }
 };

@@ -4,17 +4,8 @@ as Alt+F4 does; before, the splash only hid and the program ran on with
 nothing on screen."""
 import os
 
-from common import Reader, check, close_request, wait_for
+from common import Reader, check, close_request, splash_window
 import xvfb
-
-
-def splash_window(d, r):
-    def find():
-        for w in d.xdo("search", "--onlyvisible", "--pid", r.proc.pid, check_rc=False).split():
-            if d.geometry(int(w))[2:] == (520, 320):
-                return int(w)
-        return None
-    return wait_for(find, 40, what="the splash window")
 
 
 def never_closing_splash(cab):

@@ -140,3 +140,16 @@ def close_request(d, win):
         x.XSync(dpy, 0)
     finally:
         x.XCloseDisplay(dpy)
+
+
+def splash_window(d, r):
+    """The reader's visible splash window (the demo's 520x320 picture)."""
+    def find():
+        for w in d.xdo("search", "--onlyvisible", "--pid", r.proc.pid, check_rc=False).split():
+            try:
+                if d.geometry(int(w))[2:] == (520, 320):
+                    return int(w)
+            except TestFailure:
+                pass
+        return None
+    return wait_for(find, 40, what="the splash window")
