@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "core/cancel.h"
 #include "core/cp1256.h"
@@ -204,4 +205,44 @@ TEST(TrapPrinter, ReadyMeansTheProgramsCurrentPrinter) {
         EXPECT_EQ(kreader::qt_trap_platform().printer_ready(), def.state() != QPrinter::Error);
     }
     kreader::install_printer_services(old);
+}
+
+namespace {
+
+// An object whose handlers fail outside any guarded statement.
+class Failing : public QObject {
+public:
+    static constexpr auto kThrow = QEvent::Type(QEvent::User + 1);
+    static constexpr auto kFail = QEvent::Type(QEvent::User + 2);
+    static constexpr auto kFine = QEvent::Type(QEvent::User + 3);
+    int fine = 0;
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == kThrow) throw std::runtime_error("escaped from a handler");
+        if (e->type() == kFail) kcore::fail(kcore::err::file_not_found);
+        if (e->type() == kFine) ++fine;
+        return QObject::event(e);
+    }
+};
+
+}  // namespace
+
+TEST(ProgramWideCatch, AFailureOutsideAGuardIsLoggedAndTheProgramGoesOn) {
+    QString cwd = QDir::currentPath();
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    Failing target;
+    target.setObjectName(QStringLiteral("splash"));
+    for (QEvent::Type t : {Failing::kThrow, Failing::kFail, Failing::kFine})
+        QCoreApplication::postEvent(&target, new QEvent(t));
+    QCoreApplication::sendPostedEvents(&target);
+    QDir::setCurrent(cwd);
+    EXPECT_EQ(target.fine, 1);  // the events after the failures still arrive
+    QFile log(dir.filePath("FONT/ERROR.MSG"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = log.readAll().split('\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[0].contains(" P:   splash E:  1098 M: escaped from a handler line: 0")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(" P:   splash E:     1 M: File does not exist. line: 0")) << lines[1].toStdString();
 }

@@ -3,8 +3,8 @@
 //
 // Test hook: KESTORIN_TRACE=<file> makes the reader append one line per
 // notable event to <file> (see app/trace.h for the lines).
-#include <QApplication>
-
+#include "app/application.h"
+#include "app/guard.h"
 #include "app/main_window.h"
 #include "app/setup.h"
 #include "app/trace.h"
@@ -13,19 +13,23 @@
 
 int main(int argc, char** argv) {
     kreader::flash::register_flash_scheme();  // before the application exists
-    QApplication app(argc, argv);
+    kreader::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestorin"));
     kreader::trace("start");
 
     kreader::MainWindow main_window;
-    if (!kreader::environment_setup(main_window)) return 0;
+    // A step that fails unexpectedly goes to the error hook; the start goes on.
+    bool go_on = true;
+    kreader::guard("MAIN", __LINE__, [&] { go_on = kreader::environment_setup(main_window); });
+    if (!go_on) return 0;
 
     int code = 0;
     {
         kreader::MainForm form(&main_window);
-        if (!form.load()) return 0;  // main.swf missing: the message was shown
-        form.init_flash();
-        form.init();
+        kreader::guard("MAIN", __LINE__, [&] { go_on = form.load(); });
+        if (!go_on) return 0;  // main.swf missing: the message was shown
+        kreader::guard("MAIN", __LINE__, [&] { form.init_flash(); });
+        kreader::guard("MAIN", __LINE__, [&] { form.init(); });
         // Activate: the event loop runs until the form's unload ends it.
         code = QApplication::exec();
     }

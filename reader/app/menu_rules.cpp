@@ -1,6 +1,7 @@
 #include "app/menu_rules.h"
 
 #include <climits>
+#include <fstream>
 
 namespace kreader {
 
@@ -53,10 +54,20 @@ MenuAction menu_action(std::string_view command, std::string_view args) {
 long long splash_interval(std::string_view timer_text) { return leading_whole(timer_text); }
 
 std::string caption_from_title(std::string_view t) {
+    t = t.substr(0, t.find_first_of("\r\n"));
     std::size_t b = 0, e = t.size();
     while (b < e && t[b] == ' ') ++b;
     while (e > b && t[e - 1] == ' ') --e;
     return std::string(t.substr(b, e - b));
+}
+
+std::string read_head(const std::string& path, std::size_t limit) {
+    std::string out(limit, '\0');
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    in.read(out.data(), static_cast<std::streamsize>(limit));
+    out.resize(static_cast<std::size_t>(in.gcount()));
+    return out;
 }
 
 }  // namespace kreader

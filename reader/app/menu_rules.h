@@ -2,6 +2,7 @@
 // Rules of the main menu and the start-up files, free of Qt and of any
 // screen: the FSCommand dispatch table, the book number, the splash time of
 // timer.txt, the caption of title.txt. Texts are windows-1256 bytes.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -29,8 +30,16 @@ MenuAction menu_action(std::string_view command, std::string_view args);
 long long splash_interval(std::string_view timer_text);
 inline constexpr int kSplashDefaultMs = 1500;
 
-// The main window's caption from title.txt's whole text: leading and
-// trailing blanks removed.
+// How much of title.txt and timer.txt is read.
+inline constexpr std::size_t kStartFileLimit = 4096;
+
+// The main window's caption from title.txt's text: its first line (up to a
+// CR or LF), leading and trailing blanks removed.
 std::string caption_from_title(std::string_view title_text);
+
+// The first `limit` bytes of a file (fewer when it is shorter; empty when it
+// cannot be read). title.txt and timer.txt are read so: only their start can
+// matter, and a huge one must not fill the memory.
+std::string read_head(const std::string& path, std::size_t limit = kStartFileLimit);
 
 }  // namespace kreader

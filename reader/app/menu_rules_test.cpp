@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
 using kreader::MenuAction;
 
 TEST(MenuRules, DispatchTableInItsOrder) {
@@ -62,9 +67,34 @@ TEST(MenuRules, SplashInterval) {
     EXPECT_EQ(kreader::splash_interval("-40"), -40);
 }
 
-TEST(MenuRules, CaptionFromTitleTrimsBlanksOnly) {
+TEST(MenuRules, CaptionFromTitleIsItsFirstLineWithoutBlanks) {
     EXPECT_EQ(kreader::caption_from_title("  Kestorin Books  "), "Kestorin Books");
     EXPECT_EQ(kreader::caption_from_title("\xdf\xca\xc7\xc8"), "\xdf\xca\xc7\xc8");
     EXPECT_EQ(kreader::caption_from_title("   "), "");
     EXPECT_EQ(kreader::caption_from_title("a b"), "a b");
+    EXPECT_EQ(kreader::caption_from_title(" Kestorin \r\n"), "Kestorin");
+    EXPECT_EQ(kreader::caption_from_title("first\nsecond"), "first");
+    EXPECT_EQ(kreader::caption_from_title("first\rsecond"), "first");
+    EXPECT_EQ(kreader::caption_from_title("\r\nsecond"), "");
+}
+
+TEST(MenuRules, StartFilesAreReadOnlyAsFarAsTheirStart) {
+    // A huge title.txt or timer.txt (here 200 MB, sparse) is read no further
+    // than its first few KB.
+    const std::string dir = ::testing::TempDir();
+    struct Case { const char* name; std::string start; std::uintmax_t size; } cases[] = {
+        {"title.txt", "  Kestorin  ", 200u << 20},
+        {"timer.txt", "3000", 200u << 20},
+        {"short.txt", "2500", 4},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir + "/" + c.name;
+        { std::ofstream(path, std::ios::binary) << c.start; }
+        std::filesystem::resize_file(path, c.size);
+        const std::string head = kreader::read_head(path);
+        EXPECT_EQ(head.size(), std::min<std::uintmax_t>(c.size, kreader::kStartFileLimit)) << c.name;
+        EXPECT_EQ(head.substr(0, c.start.size()), c.start) << c.name;
+        std::filesystem::remove(path);
+    }
+    EXPECT_EQ(kreader::splash_interval(std::string("3000") + std::string(4092, ' ')), 3000);
 }

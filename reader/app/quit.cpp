@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QSessionManager>
+#include <QWidget>
 #include <fcntl.h>
 #include <cstring>
 #include <csignal>
@@ -25,6 +26,9 @@ namespace {
 
 // Alt+F4 reaches the program as a key only where no window manager takes it;
 // an application-wide filter sees it in every screen, nested loops included.
+// Under a window manager it arrives as the window system's close request
+// instead, which a window would otherwise take as a plain hide (the splash
+// then leaves a running program with nothing on screen).
 class AltF4Filter : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -32,6 +36,11 @@ protected:
             auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_F4 && (key->modifiers() & Qt::AltModifier)) quit_all();
         }
+        // A window's own close() reaches its widget as a plain close event;
+        // only the window system's request arrives as a spontaneous one.
+        if (event->type() == QEvent::Close && event->spontaneous() && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
+            quit_all();
         return QObject::eventFilter(watched, event);
     }
 };

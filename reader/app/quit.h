@@ -6,8 +6,9 @@ namespace kreader {
 
 [[noreturn]] void quit_all();
 
-// Binds Alt+F4 (every window of the program) and the session's end request
-// to quit_all, for the whole run.
+// Binds Alt+F4 (every window of the program, as a key or as the window
+// system's close request) and the session's end request to quit_all, for
+// the whole run.
 void bind_quit_all();
 
 }  // namespace kreader

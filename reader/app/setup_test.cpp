@@ -63,6 +63,18 @@ TEST_F(StartupFiles, AnExistingStyleSheetIsNotTouched) {
     EXPECT_EQ(slurp(install() / "html" / "main.css"), "/* the publisher's own */");
 }
 
+TEST_F(StartupFiles, AnUnreadableSettingsFileIsLeftAloneAndTheStartGoesOn) {
+    // A link to a file that is gone: it exists, yet cannot be read.
+    fs::create_symlink(root_ / "gone.cfg", install() / "FONT" / "PRINTER.CFG");
+    kcore::globals().printer.clear();
+    kreader::setup_settings_and_style();
+    EXPECT_EQ(kcore::globals().printer.size(), 8u);  // the defaults, in memory only
+    EXPECT_FALSE(fs::exists(root_ / "gone.cfg"));
+    EXPECT_TRUE(fs::is_symlink(install() / "FONT" / "PRINTER.CFG"));
+    EXPECT_NE(slurp(install() / "FONT" / "ERROR.MSG").find(" P:     MAIN E:     1 M: "), std::string::npos);
+    EXPECT_NE(slurp(install() / "html" / "main.css").find("font-family:B Lotus;"), std::string::npos);
+}
+
 TEST_F(StartupFiles, LastPositionFileInTheInstallFolder) {
     kreader::setup_last_position();
     EXPECT_EQ(kcore::globals().lastbook, (install() / "lastbook.rec").string());

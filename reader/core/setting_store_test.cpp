@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using kcore::test::DiskFullAfter;
 using kcore::test::read;
 
 std::string crlf_lines(const std::vector<std::string>& lines) {
@@ -196,6 +197,31 @@ TEST_F(SettingStoreTest, UncreatableStyleSheetShowsWriteCssMessage) {
     ASSERT_EQ(shown_.size(), 1u);
     EXPECT_EQ(shown_[0].text, kCssFailed);
     EXPECT_EQ(read("FONT/PRINTER.CFG"), crlf_lines(default_settings()));
+}
+
+TEST_F(SettingStoreTest, FullDiskKeepsBothOldFilesAndShowsBothMessages) {
+    const std::string old_cfg = "A,10,N\r\n0\r\n1\r\nB,11,N\r\n2\r\n3\r\nC,12,N\r\n4\r\n";
+    std::ofstream("FONT/PRINTER.CFG", std::ios::binary) << old_cfg;
+    std::ofstream("html/main.css", std::ios::binary) << "old";
+    SettingChoices c = read_choices(globals().printer);
+    c.text_colour = 255;
+    StoreResult r;
+    {
+        DiskFullAfter full(16);
+        r = store_settings(c);
+    }
+    EXPECT_FALSE(r.settings_written);
+    EXPECT_FALSE(r.css_written);
+    ASSERT_EQ(shown_.size(), 2u);
+    EXPECT_EQ(shown_[0].text, kSettingsFailed);
+    EXPECT_EQ(shown_[1].text, kCssFailed);
+    EXPECT_EQ(read("FONT/PRINTER.CFG"), old_cfg);
+    EXPECT_EQ(read("html/main.css"), "old");
+    EXPECT_EQ(globals().printer[4], "255");  // the change holds in memory
+    int files = 0;
+    for (const char* folder : {"FONT", "html"})
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++files;
+    EXPECT_EQ(files, 2);  // nothing half-written left beside them
 }
 
 TEST(NotesEdit, BreaksBecomeOneKindInTheBoxAndComeBackUnchangedWhenNotEdited) {

@@ -1,10 +1,14 @@
 #include "core/settings.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <system_error>
 
+#include "core/errors.h"
 #include "core/globals.h"
 #include "core/paths.h"
+#include "core/replace_file.h"
 #include "core/text.h"
 #include "core/ui.h"
 
@@ -28,14 +32,9 @@ namespace {
 std::string settings_path() { return paths::work("FONT\\PRINTER.CFG"); }
 
 bool write_lines(const std::string& path, const std::vector<std::string>& lines, size_t count) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    bool ok = true;
-    for (size_t i = 0; i < count; ++i) {
-        const std::string line = (i < lines.size() ? lines[i] : std::string()) + "\r\n";
-        ok = std::fwrite(line.data(), 1, line.size(), f) == line.size() && ok;
-    }
-    return std::fclose(f) == 0 && ok;
+    std::string text;
+    for (size_t i = 0; i < count; ++i) text += (i < lines.size() ? lines[i] : std::string()) + "\r\n";
+    return replace_file(path, text);
 }
 
 long long whole_part(std::string_view text) {
@@ -55,29 +54,43 @@ std::string rgb(long long r, long long g, long long b) {
 void load_settings() {
     auto& printer = globals().printer;
     const std::string path = settings_path();
-    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-        printer.clear();
-        std::string content;
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) content.append(buf, n);
-        std::fclose(f);
-        // A line ends at CR LF, a CR or an LF; the last counts without one.
-        size_t i = 0;
-        while (i < content.size()) {
-            size_t e = content.find_first_of("\r\n", i);
-            if (e == std::string::npos) {
-                printer.push_back(content.substr(i));
-                break;
-            }
-            printer.push_back(content.substr(i, e - i));
-            i = e + 1;
-            if (content[e] == '\r' && i < content.size() && content[i] == '\n') ++i;
-        }
+    if (!paths::exists(path)) {
+        printer = default_settings();
+        write_lines(path, printer, printer.size());
         return;
     }
-    printer = default_settings();
-    write_lines(path, printer, printer.size());
+    // An existing file is the user's: when it cannot be read, the defaults
+    // serve for this run and the file is left alone.
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        const int e = errno;
+        printer = default_settings();
+        fail(std::error_code(e, std::generic_category()));
+    }
+    std::string content;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) content.append(buf, n);
+    if (std::ferror(f)) {
+        const int e = errno;
+        std::fclose(f);
+        printer = default_settings();
+        fail(std::error_code(e ? e : EIO, std::generic_category()));
+    }
+    std::fclose(f);
+    printer.clear();
+    // A line ends at CR LF, a CR or an LF; the last counts without one.
+    size_t i = 0;
+    while (i < content.size()) {
+        size_t e = content.find_first_of("\r\n", i);
+        if (e == std::string::npos) {
+            printer.push_back(content.substr(i));
+            break;
+        }
+        printer.push_back(content.substr(i, e - i));
+        i = e + 1;
+        if (content[e] == '\r' && i < content.size() && content[i] == '\n') ++i;
+    }
 }
 
 bool save_settings() { return write_lines(settings_path(), globals().printer, 8); }
@@ -184,14 +197,13 @@ std::string css_text(const std::vector<std::string>& printer) {
 }
 
 bool write_css() {
-    const std::string text = css_text(globals().printer);
-    std::FILE* f = std::fopen(paths::work("html\\main.css").c_str(), "wb");
-    if (!f) {
+    // A sheet cut short by a full disk would be kept by every later start, so
+    // the new one replaces the old only when it is whole.
+    if (!replace_file(paths::work("html\\main.css"), css_text(globals().printer))) {
         ui::msgbox(kCssFailed, 16, kCssFailedCaption);
         return false;
     }
-    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    return std::fclose(f) == 0 && ok;
+    return true;
 }
 
 }  // namespace kcore

@@ -12,10 +12,13 @@ const std::vector<std::string>& default_settings();
 
 // Fills globals().printer from FONT\PRINTER.CFG, as many texts as lines; when
 // the file is missing, the defaults, written to the file when it can be made.
+// A file that exists but cannot be read is never written over: the defaults
+// fill the list and the read failure is thrown (for the error hook).
 void load_settings();
 
 // Writes the first eight lines of globals().printer to FONT\PRINTER.CFG, each
-// ended by CR LF. False when the file cannot be written.
+// ended by CR LF. False when the file cannot be written whole; the old file
+// then stays as it was.
 bool save_settings();
 
 // A font text "name,size,styles", as the style sheet reads it.
@@ -42,8 +45,8 @@ std::string codecolor2rgb(std::string_view colour);
 std::string css_text(const std::vector<std::string>& printer);
 
 // Writes html\main.css from globals().printer. When the file cannot be
-// created it shows its message (type 16, caption "warning"), writes nothing
-// and returns false.
+// created, written or closed it shows its message (type 16, caption
+// "warning"), leaves the old sheet (if any) as it was and returns false.
 bool write_css();
 
 // The message shown when main.css cannot be created, windows-1256.

@@ -4,11 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "core/errors.h"
 #include "core/globals.h"
 #include "core/ui.h"
 #include "core/test_support.h"
@@ -18,6 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using kcore::test::DiskFullAfter;
 using kcore::test::read;
 
 void write(const fs::path& p, const std::string& bytes) {
@@ -150,6 +156,150 @@ TEST_F(SettingsTest, UncreatableStyleSheetShowsItsMessage) {
     EXPECT_EQ(shown_[0].type, 16);
     EXPECT_EQ(shown_[0].caption, "\xc7\xce\xd8\xc7\xd1");
     EXPECT_FALSE(fs::exists("html/main.css"));
+}
+
+namespace {
+
+// Answers every question of the error hook with Yes, so that the run goes on.
+class GoOnPlatform : public TrapPlatform {
+public:
+    int system_msgbox(std::string_view, int type, std::string_view) override {
+        return type == kYesNoExclamationNoDefault ? kAnswerYes : 1;
+    }
+    void notice(std::string_view, bool) override {}
+    bool printer_ready() override { return true; }
+};
+
+// Runs the block as an ordinary user when the tests run as root (who reads
+// every file whatever its mode). False when the rights cannot be dropped.
+class OrdinaryUser {
+public:
+    explicit OrdinaryUser(const std::vector<fs::path>& open_to_all) {
+        if (geteuid() != 0) return;
+        for (const auto& p : open_to_all) fs::permissions(p, fs::perms::all);
+        dropped_ = seteuid(65534) == 0;
+        ok_ = dropped_;
+    }
+    ~OrdinaryUser() {
+        if (dropped_ && seteuid(0) != 0) std::abort();
+    }
+    bool ok() const { return ok_; }
+
+private:
+    bool dropped_ = false, ok_ = true;
+};
+
+// Names in `folder` other than those given.
+std::vector<std::string> others(const fs::path& folder, std::vector<std::string> known) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string n = e.path().filename().string();
+        if (std::find(known.begin(), known.end(), n) == known.end()) out.push_back(n);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(SettingsTest, ExistingFileThatCannotBeReadIsNeverWrittenOver) {
+    GoOnPlatform go_on;
+    TrapPlatform* old_platform = install_trap_platform(&go_on);
+    const std::string mine = "Nazanin,20,B\r\n0\r\n1\r\nNazanin,22,N\r\n2\r\n3\r\nArial,9,N\r\n4\r\n";
+    struct Case {
+        const char* what;
+        std::function<void()> make;  // puts the unreadable PRINTER.CFG in place
+        int number;                  // the error the hook logs
+    } cases[] = {
+        {"mode 0222, an ordinary user", [&] {
+             write("FONT/PRINTER.CFG", mine);
+             fs::permissions("FONT/PRINTER.CFG", fs::perms::owner_write | fs::perms::group_write |
+                                                     fs::perms::others_write);
+         }, err::access_denied},
+        {"a folder in its place", [] { fs::create_directory("FONT/PRINTER.CFG"); }, err::read_write_failed},
+        {"a link to nowhere", [] { fs::create_symlink("../elsewhere.cfg", "FONT/PRINTER.CFG"); },
+         err::file_not_found},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all("FONT");
+        fs::remove_all("elsewhere.cfg");
+        fs::create_directory("FONT");
+        c.make();
+        globals().printer = {"stale"};
+        bool went_on = false;
+        {
+            OrdinaryUser user({dir_, dir_ / "FONT"});
+            if (!user.ok()) {
+                std::printf("skipped %s: cannot run as an ordinary user\n", c.what);
+                continue;
+            }
+            went_on = !guard("MAIN", 14, [] { load_settings(); });
+        }
+        EXPECT_TRUE(went_on);
+        EXPECT_EQ(globals().printer, default_settings());  // the defaults serve for the run
+        const std::string log = read("FONT/ERROR.MSG");
+        EXPECT_NE(log.find(" P:     MAIN E:" + std::string(6 - std::to_string(c.number).size(), ' ') +
+                           std::to_string(c.number) + " M: "),
+                  std::string::npos)
+            << log;
+        EXPECT_TRUE(shown_.empty());
+        // Nothing was written in place of the user's file, nor through the link.
+        EXPECT_EQ(others("FONT", {"PRINTER.CFG", "ERROR.MSG"}), std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists("elsewhere.cfg"));
+        if (fs::is_regular_file("FONT/PRINTER.CFG")) {
+            fs::permissions("FONT/PRINTER.CFG", fs::perms::owner_all);
+            EXPECT_EQ(read("FONT/PRINTER.CFG"), mine);
+        }
+    }
+    install_trap_platform(old_platform);
+}
+
+TEST_F(SettingsTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
+    fs::create_directory("FONT");
+    fs::create_directory("html");
+    const std::string old_cfg = "Nazanin,20,B\r\n0\r\n1\r\nNazanin,22,N\r\n2\r\n3\r\nArial,9,N\r\n4\r\n";
+    const std::string old_css = "body{color:red}\r\n";
+    struct Case {
+        const char* what;
+        const char* file;          // the file written
+        const char* old;           // its content before, or null when missing
+        std::function<bool()> write;  // false when it reports the failure
+        bool message;              // the style sheet's message shows
+    } cases[] = {
+        {"style sheet over an old one", "html/main.css", old_css.c_str(), [] { return write_css(); }, true},
+        {"style sheet, none before", "html/main.css", nullptr, [] { return write_css(); }, true},
+        {"settings over old ones", "FONT/PRINTER.CFG", old_cfg.c_str(), [] { return save_settings(); }, false},
+        // Silent by design; what matters is that no cut-short file is left to be read next time.
+        {"the defaults, none before", "FONT/PRINTER.CFG", nullptr, [] { load_settings(); return false; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(c.file);
+        if (c.old) write(c.file, c.old);
+        globals().printer = default_settings();
+        shown_.clear();
+        bool ok;
+        {
+            DiskFullAfter full(16);
+            ok = c.write();
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(shown_.size(), c.message ? 1u : 0u);
+        if (c.message && !shown_.empty()) {
+            EXPECT_EQ(shown_[0].text, kCssFailed);
+        }
+        if (c.old) {
+            EXPECT_EQ(read(c.file), c.old);
+        } else {
+            EXPECT_FALSE(fs::exists(c.file));
+        }
+        EXPECT_EQ(others("FONT", {"PRINTER.CFG"}), std::vector<std::string>{});
+        EXPECT_EQ(others("html", {"main.css"}), std::vector<std::string>{});
+    }
+    // Once the disk has room, the same write succeeds.
+    globals().printer = default_settings();
+    EXPECT_TRUE(write_css());
+    EXPECT_EQ(read("html/main.css"), kDefaultCss);
 }
 
 TEST(FontText, NameSizeAndBold) {

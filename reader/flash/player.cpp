@@ -6,6 +6,8 @@
 #include <functional>
 #include <QJsonDocument>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
 #include "flash/scheme.h"
@@ -53,8 +55,9 @@ constexpr char kPage[] = R"HTML(<!DOCTYPE html>
       xhr.send();
     });
   };
-  // Once the player's menu is removed, right clicks never reach Ruffle.
-  window.kestorinKillMenu = false;
+  // Once the player's menu is removed, right clicks never reach Ruffle. The
+  // host may have removed it before this document ran (see kill_context_menu).
+  window.kestorinKillMenu = window.kestorinKillMenu === true;
   window.addEventListener('contextmenu', function (e) {
     if (window.kestorinKillMenu) { e.preventDefault(); e.stopImmediatePropagation(); }
   }, true);
@@ -76,12 +79,23 @@ constexpr char kPage[] = R"HTML(<!DOCTYPE html>
     document.getElementById('stage').replaceWith(player);
     player.id = 'stage';
     player.onFSCommand = function (command, args) { kestorinSend('fscommand', command, args); return true; };
-    let ready = false;
+    let ready = false, failed = false;
+    function fail(why) {
+      if (!failed) { failed = true; kestorinSend('failed', why, ''); }
+    }
+    // A movie Ruffle cannot load or play ends in its error panel, and in
+    // nothing else the page could wait for: watch for that panel.
+    if (player.shadowRoot) {
+      const watch = new MutationObserver(function () {
+        if (player.shadowRoot.querySelector('#panic')) { watch.disconnect(); fail('the player stopped on an error'); }
+      });
+      watch.observe(player.shadowRoot, {childList: true, subtree: true});
+    }
     player.addEventListener('loadedmetadata', function () {
       if (!ready) { ready = true; kestorinSend('ready', '', ''); }
     });
     const loaded = player.ruffle ? player.ruffle().load(MOVIE_OPTIONS) : player.load(MOVIE_OPTIONS);
-    Promise.resolve(loaded).catch(function (e) { kestorinSend('failed', e && e.message ? e.message : e, ''); });
+    Promise.resolve(loaded).catch(function (e) { fail(e && e.message ? e.message : e); });
     player.focus();
   } catch (e) {
     kestorinSend('failed', e && e.message ? e.message : e, '');
@@ -142,8 +156,21 @@ void FlashPlayer::load_movie(const QString& full_path) {
 }
 
 void FlashPlayer::kill_context_menu() {
+    if (menu_killed_) return;
+    menu_killed_ = true;
     context_menu_ = false;
-    page()->runJavaScript(QStringLiteral("window.kestorinKillMenu = true;"));
+    // The host page may still be loading: setting the flag in the document
+    // shown now is not enough, so every document of this view gets it from
+    // its creation on, and the page keeps it.
+    static const QString kill = QStringLiteral("window.kestorinKillMenu = true;");
+    QWebEngineScript script;
+    script.setName(QStringLiteral("kestorin-kill-menu"));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(kill);
+    page()->scripts().insert(script);
+    page()->runJavaScript(kill);
 }
 
 void FlashPlayer::on_console(const QString& message) {

@@ -27,7 +27,8 @@ public:
     void set_context_menu(bool on) { context_menu_ = on; }
     bool context_menu() const { return context_menu_; }
     void load_movie(const QString& full_path);
-    // Removes the player's right-click menu from now on (the movie keeps playing).
+    // Removes the player's right-click menu from now on (the movie keeps
+    // playing), whether or not its page has loaded yet.
     void kill_context_menu();
     const QString& movie() const { return movie_; }
 
@@ -40,6 +41,7 @@ private:
     void on_console(const QString& message);
     QString movie_;
     bool context_menu_ = true;
+    bool menu_killed_ = false;
 };
 
 }  // namespace kreader::flash

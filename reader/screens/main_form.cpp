@@ -5,8 +5,6 @@
 #include <QIcon>
 #include <QScreen>
 #include <QShortcut>
-#include <fstream>
-#include <iterator>
 
 #include "app/guard.h"
 #include "app/main_window.h"
@@ -30,11 +28,6 @@ namespace kreader {
 namespace {
 
 constexpr int kFormWidth = 1024, kFormHeight = 768;
-
-std::string read_all(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 QString q1256(std::string_view cp1256) { return QString::fromStdString(kcore::cp1256_to_utf8(cp1256)); }
 
@@ -65,7 +58,7 @@ bool MainForm::load() {
     window_->setWindowIcon(QIcon(QString::fromStdString(kcore::paths::work("main.ico"))));
     const std::string title = find_file("title.txt");
     window_->setWindowTitle(title.empty() ? QStringLiteral("Kestorin")
-                                          : q1256(caption_from_title(read_all(title))));
+                                          : q1256(caption_from_title(read_head(title))));
     // 5. Persian keyboard.
     kos::keymode("FA");
     trace("keymode FA");
@@ -110,8 +103,13 @@ void MainForm::init_flash() {
         flash_->setGeometry(0, 0, width(), height());
         connect(flash_, &flash::FlashPlayer::fs_command, this, &MainForm::fs_command);
         connect(flash_, &flash::FlashPlayer::movie_ready, this, [] { trace("menu ready"); });
-        connect(flash_, &flash::FlashPlayer::movie_failed, this,
-                [](const QString& m) { trace(QStringLiteral("movie failed ") + m); });
+        // A movie the player cannot load or play is a run-time error like any other.
+        connect(flash_, &flash::FlashPlayer::movie_failed, this, [](const QString& m) {
+            trace(QStringLiteral("movie failed ") + m);
+            guard("MAIN", __LINE__, [&] {
+                kcore::fail(kcore::err::other, "main.swf cannot be played: " + m.toStdString());
+            });
+        });
         // The movie: the working folder, one separator, "main.swf".
         flash_->load_movie(QString::fromStdString(kcore::paths::work("main.swf")));
     });

@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <climits>
-#include <fstream>
-#include <iterator>
 
 #include "app/menu_rules.h"
 #include "app/sound.h"
@@ -18,11 +16,6 @@
 
 namespace kreader {
 namespace {
-
-std::string read_all(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // The colour key: pixels of `key` colour (or fully transparent) are cut out.
 QBitmap key_mask(const QImage& picture, QRgb key) {
@@ -74,7 +67,7 @@ Splash::Splash(QWidget* main_window)
         play_sound(QString::fromStdString(wav), SoundChannel::splash);
         const std::string timer = paths::work("timer.txt");
         if (paths::exists(timer)) {
-            const long long ms = splash_interval(read_all(timer));
+            const long long ms = splash_interval(read_head(timer));
             interval_ = static_cast<int>(ms > INT_MAX ? INT_MAX : ms < 0 ? 0 : ms);
         }
     }

@@ -102,3 +102,54 @@ def wait_pixel(d, x, y, predicate, timeout=45, what="colour"):
         return wait_for(ok, timeout, interval=0.3, what=what)
     except TestFailure as e:
         raise TestFailure(f"{e}: last {last[0]} at {x},{y}")
+
+
+def close_request(d, win):
+    """Sends the window system's close request (WM_DELETE_WINDOW) to a window,
+    as a window manager does for Alt+F4 or its close button."""
+    import ctypes
+    import ctypes.util
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class XEvent(ctypes.Union):
+        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(XEvent)]
+    x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    dpy = x.XOpenDisplay(d.display.encode())
+    check(dpy, f"cannot open {d.display}")
+    try:
+        e = XEvent()
+        e.xclient.type = 33  # ClientMessage
+        e.xclient.window = win
+        e.xclient.message_type = x.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
+        e.xclient.format = 32
+        e.xclient.data[0] = x.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
+        e.xclient.data[1] = 0  # CurrentTime
+        check(x.XSendEvent(dpy, win, 0, 0, ctypes.byref(e)) != 0, "XSendEvent failed")
+        x.XSync(dpy, 0)
+    finally:
+        x.XCloseDisplay(dpy)
+
+
+def splash_window(d, r):
+    """The reader's visible splash window (the demo's 520x320 picture)."""
+    def find():
+        for w in d.xdo("search", "--onlyvisible", "--pid", r.proc.pid, check_rc=False).split():
+            try:
+                if d.geometry(int(w))[2:] == (520, 320):
+                    return int(w)
+            except TestFailure:
+                pass
+        return None
+    return wait_for(find, 40, what="the splash window")

@@ -1,0 +1,15 @@
+#pragma once
+// Writing a whole file so that a failure never leaves it cut short: the new
+// content goes into a new file beside it, which takes the old one's place only
+// once every byte is written and the file is closed.
+#include <string>
+#include <string_view>
+
+namespace kcore {
+
+// Makes `bytes` the content of `path`. False when the new file cannot be
+// created, written or closed, or cannot take the old one's place; the old
+// file (if any) then stays as it was and no new file is left behind.
+bool replace_file(const std::string& path, std::string_view bytes);
+
+}  // namespace kcore
