@@ -4,6 +4,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <vector>
 
 #include "medium.h"
 
@@ -25,6 +26,34 @@ const HotArea kHotAreas[] = {
 bool isButtonFace(QRgb c) {
     c &= 0xFFFFFF;
     return c == (qRgb(0, 85, 153) & 0xFFFFFF) || c == (qRgb(102, 127, 153) & 0xFFFFFF);
+}
+
+// The text lines drawn dark within `box`: for each run of rows holding ink
+// (gaps of a few rows, as between letters and their dots, inside a line),
+// the leftmost and rightmost ink column.
+struct InkLine { int top, left, right; };
+std::vector<InkLine> ink_lines(const QImage& rgb, const QRect& box) {
+    std::vector<InkLine> lines;
+    int last_ink = -100;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        int left = -1, right = -1;
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (qGray(rgb.pixel(x, y)) < 110) {
+                if (left < 0) left = x;
+                right = x;
+            }
+        if (left < 0) continue;
+        if (y - last_ink > 6) lines.push_back({y, left, right});
+        last_ink = y;
+        lines.back().left = std::min(lines.back().left, left);
+        lines.back().right = std::max(lines.back().right, right);
+    }
+    return lines;
+}
+
+QImage screen_picture(const demo::Medium& m, const char* name) {
+    return QImage(QString::fromStdString((m.root() / "Setup" / name).string()), "GIF")
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -84,5 +113,34 @@ TEST(DemoInstallerScreens, GifsWithSeeThroughSilverAndButtonsUnderTheHotAreas) {
         // Just outside the area there is no button face.
         EXPECT_FALSE(isButtonFace(rgb.pixel(h.rect.left() - 4, h.rect.center().y()))) << h.picture;
         EXPECT_FALSE(isButtonFace(rgb.pixel(h.rect.right() + 4, h.rect.center().y()))) << h.picture;
+    }
+}
+
+// Persian paragraphs and labels end flush right in their boxes.
+TEST(DemoInstallerScreens, PersianTextEndsFlushRight) {
+    int argc = 1;
+    char arg0[] = "demo_tests";
+    char* argv[] = {arg0};
+    QGuiApplication app(argc, argv);
+    QTemporaryDir dir;
+    demo::Medium m(dir.path().toStdString(), {});
+    for (const auto& a : demo::assets())
+        if (a.name == "installer_screens") a.write(m);
+
+    struct Case { const char* picture; QRect box; size_t min_lines; } cases[] = {
+        {"welcome.gif", {140, 240, 540, 200}, 3},  // the copyright paragraph
+        {"finish.gif", {180, 280, 460, 80}, 2},    // the regional-settings advice
+        {"path.gif", {300, 300, 300, 28}, 1},      // the labels above the fields
+        {"path.gif", {300, 417, 300, 28}, 1},
+    };
+    for (const auto& c : cases) {
+        const auto lines = ink_lines(screen_picture(m, c.picture), c.box);
+        ASSERT_GE(lines.size(), c.min_lines) << c.picture << " " << c.box.y();
+        for (const InkLine& l : lines)
+            EXPECT_GE(l.right, c.box.right() - 6) << c.picture << " line at " << l.top;
+        if (c.min_lines > 1) {
+            // The last, shorter line is ragged on the left.
+            EXPECT_GT(lines.back().left, lines.front().left + 20) << c.picture;
+        }
     }
 }

@@ -33,8 +33,7 @@ void ScanSourceTree(InstallHost& host, const std::string& prefix, SourceTables& 
             ScanSourceTree(host, prefix + e.name + "\\", t);
         } else if (e.size != 0) {
             if (e.size >= kMaxFileSize)
-                throw InstallError("The file " + prefix + e.name +
-                                   " is 2 GiB or larger; this installer cannot install it. Nothing was installed.");
+                throw InstallError(kFileTooLargeBefore + prefix + e.name + kFileTooLargeAfter);
             t.FileTable.push_back(prefix + e.name);
             t.SizeTable.push_back(static_cast<std::int32_t>(e.size));
             t.TotalBytes += static_cast<std::int32_t>(e.size);
@@ -114,7 +113,7 @@ void InstallSequence::run() {
     // 3. The scan, from the start folder into the source folder.
     host_.set_current_folder(product_.StartDir);
     if (!host_.folder_exists(product_.SourceFolder))
-        throw InstallError("The install medium has no folder " + product_.SourceFolder + ". Nothing was installed.");
+        throw InstallError(kNoSourceFolderBefore + product_.SourceFolder + kNoSourceFolderAfter);
     host_.set_current_folder(product_.SourceFolder);
     try {
         ScanSourceTree(host_, "", tables_);

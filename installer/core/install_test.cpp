@@ -394,7 +394,8 @@ TEST(ScanSourceTree, RefusesAFileOf2GiBBeforeAnythingIsWritten) {
         seq.next_click();
         FAIL() << "no error";
     } catch (const InstallError& e) {
-        EXPECT_NE(std::string(e.what()).find("data\\huge.bin"), std::string::npos) << e.what();
+        // In Persian, like the installer's other texts.
+        EXPECT_EQ(std::string(e.what()), std::string(kFileTooLargeBefore) + "data\\huge.bin" + kFileTooLargeAfter);
     }
     EXPECT_FALSE(m.folder_exists("C:\\Kestorin"));
     EXPECT_EQ(m.cwd, "D:");
@@ -637,7 +638,12 @@ TEST(InstallSequence, MediumWithoutSourceFolderIsRefused) {
     m.put("D:\\setup.exe", "MZ");
     FakeScreen s(m);
     InstallSequence seq(m, s, product());
-    EXPECT_THROW(seq.next_click(), InstallError);
+    try {
+        seq.next_click();
+        FAIL() << "no error";
+    } catch (const InstallError& e) {
+        EXPECT_EQ(std::string(e.what()), std::string(kNoSourceFolderBefore) + "CAB" + kNoSourceFolderAfter);
+    }
     EXPECT_FALSE(m.folder_exists("C:\\Kestorin"));
 }
 

@@ -24,4 +24,16 @@ inline constexpr const char kDiskTotalCaption[] = "\xE3\xDE\xCF\xC7\xD1 \xD9\xD1
 // caption beside the drive's free space: ":مقدار فضاي خالي"
 inline constexpr const char kDiskFreeCaption[] = ":\xE3\xDE\xCF\xC7\xD1 \xDD\xD6\xC7\xED \xCE\xC7\xE1\xED";
 
+// refusal of a medium without the source folder, around the folder's name:
+// "پوشه " <CAB> " در ديسك نصب وجود ندارد. هيچ فايلي نصب نشد."
+inline constexpr const char kNoSourceFolderBefore[] = "\x81\xE6\xD4\xE5 ";
+inline constexpr const char kNoSourceFolderAfter[] =
+    " \xCF\xD1 \xCF\xED\xD3\xDF \xE4\xD5\xC8 \xE6\xCC\xE6\xCF \xE4\xCF\xC7\xD1\xCF. \xE5\xED\x8D \xDD\xC7\xED\xE1\xED \xE4\xD5\xC8 \xE4\xD4\xCF.";
+// refusal of a file of 2 GiB or more, around the file's path below the source folder:
+// "حجم فايل " <path> " دو گيگابايت يا بيشتر است و برنامه نصب نمي تواند آن را نصب كند. هيچ فايلي نصب نشد."
+inline constexpr const char kFileTooLargeBefore[] = "\xCD\xCC\xE3 \xDD\xC7\xED\xE1 ";
+inline constexpr const char kFileTooLargeAfter[] =
+    " \xCF\xE6 \x90\xED\x90\xC7\xC8\xC7\xED\xCA \xED\xC7 \xC8\xED\xD4\xCA\xD1 \xC7\xD3\xCA \xE6 \xC8\xD1\xE4\xC7\xE3\xE5 \xE4\xD5\xC8 "
+    "\xE4\xE3\xED \xCA\xE6\xC7\xE4\xCF \xC2\xE4 \xD1\xC7 \xE4\xD5\xC8 \xDF\xE4\xCF. \xE5\xED\x8D \xDD\xC7\xED\xE1\xED \xE4\xD5\xC8 \xE4\xD4\xCF.";
+
 }  // namespace icore

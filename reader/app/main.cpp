@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "app/guard.h"
 #include "app/main_window.h"
+#include "app/qt_translation.h"
 #include "app/setup.h"
 #include "app/trace.h"
 #include "flash/scheme.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     kreader::flash::register_flash_scheme();  // before the application exists
     kreader::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestorin"));
+    kreader::load_qt_translation();
     kreader::trace("start");
 
     kreader::MainWindow main_window;

@@ -20,7 +20,8 @@ std::string find_file(const std::string& name) {
     if (paths::exists(here) && !paths::is_folder(here)) return here;
     if (name.find_first_of("\\/") != std::string::npos) return {};
     for (const std::string& folder : folders()) {
-        const std::string there = paths::join(paths::work(folder), name);
+        // Resolved as one relative path, so the name ignores case like the folder.
+        const std::string there = paths::work(folder + "\\" + name);
         if (paths::exists(there) && !paths::is_folder(there)) return there;
     }
     return {};

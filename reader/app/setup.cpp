@@ -1,7 +1,6 @@
 #include "app/setup.h"
 
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QScreen>
 #include <cstdio>
 
@@ -18,6 +17,7 @@
 #include "core/settings.h"
 #include "flash/player.h"
 #include "os/os.h"
+#include "widgets/yes_no_box.h"
 
 namespace kreader {
 namespace {
@@ -30,12 +30,11 @@ QString work_q(const char* windows_relative) {
 
 // The display question (system message box, type 36: question, Yes/No, Yes default).
 bool ask_resolution() {
-    QMessageBox box;
+    YesNoBox box;
     box.setWindowTitle(q("اعلام"));
     box.setText(q("حداقل رزوليشن سيستم جهت اجراي برنامه 1024 * 768 مي باشد، آيا مايل به تغيير آن مي باشيد؟"));
     box.setIcon(QMessageBox::Question);
     box.setLayoutDirection(Qt::RightToLeft);
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     trace("display question");
     return box.exec() == QMessageBox::Yes;

@@ -109,6 +109,9 @@ RunError run_error(const std::exception_ptr& e, std::string_view routine, int li
         r.message = runtime_message(r.number);
     }
     if (r.message.empty()) r.message = runtime_message(r.number);
+    // Paths in the messages (table, memo and file-system errors) are spelt as
+    // the file system spells them; the log and every reader text are windows-1256.
+    r.message = paths::as_cp1256(r.message);
     return r;
 }
 

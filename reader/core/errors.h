@@ -77,7 +77,9 @@ int number_for(const std::error_code& ec);
 // system_error, ios failure, anything else).
 int number_for(const std::exception_ptr& e);
 
-// What a failing statement throws.
+// What a failing statement throws. Its message, like the text of the
+// library's and the system's exceptions, is in the file system's encoding
+// (plain words and paths as the file system spells them).
 class Failure : public std::exception {
 public:
     explicit Failure(int number, std::string message = {});
@@ -98,7 +100,7 @@ private:
 // One run-time error as the hook receives it.
 struct RunError {
     int number = 0;        // t_err
-    std::string message;   // the run time's message text
+    std::string message;   // the run time's message text, windows-1256
     std::string routine;   // t_pro
     int line = 0;          // t_line
 };

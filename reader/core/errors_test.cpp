@@ -9,7 +9,9 @@
 #include <sstream>
 
 #include "core/cancel.h"
+#include "core/cp1256.h"
 #include "core/globals.h"
+#include "core/table/table.h"
 #include "core/test_support.h"
 
 using namespace kcore;
@@ -250,6 +252,51 @@ TEST_F(TrapTest, GuardRetriesContinuesAndEnds) {
     EXPECT_EQ(ends_, 1);
     EXPECT_EQ(log_lines(), 4);
     EXPECT_NE(log().find("E:    43 M: "), std::string::npos);
+}
+
+// A path with Persian letters reaches the log as windows-1256, like the log's
+// other texts, whichever error carried it.
+TEST_F(TrapTest, PathsInMessagesAreLoggedInWindows1256) {
+    // "دفتر" (notebook): UTF-8 on the file system, D8 AF D9 81 D8 AA D8 B1.
+    const std::string folder_utf8 = "\xd8\xaf\xd9\x81\xd8\xaa\xd8\xb1";
+    const std::string folder_1256 = "\xcf\xdd\xca\xd1";
+    ASSERT_EQ(utf8_to_cp1256(folder_utf8), folder_1256);
+    const fs::path persian = dir_ / folder_utf8;
+    fs::create_directories(persian);
+    // A content table whose memo file is missing, from the committed fixture script.
+    const fs::path made = dir_ / "made";
+    const std::string cmd = "/usr/bin/python3 '" + std::string(KESTORIN_SOURCE_DIR) +
+                            "/tests/fixtures/table/make_tables.py' '" + made.string() + "' >/dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    fs::copy_file(made / "vfp" / "list.dbf", persian / "list.dbf");
+    { std::ofstream(persian / "broken.dbf", std::ios::binary) << "short"; }
+
+    struct Case { const char* what; std::function<void()> statement; } cases[] = {
+        {"missing table", [&] {
+             Table t;
+             const Status st = t.open((persian / "absent").string());
+             if (!st) fail(st.error_number, st.message);
+         }},
+        {"damaged table", [&] {
+             Table t;
+             const Status st = t.open((persian / "broken").string());
+             if (!st) fail(st.error_number, st.message);
+         }},
+        {"missing memo", [&] {
+             Table t;
+             const Status st = t.open((persian / "list").string());
+             EXPECT_NE(st.message.find("memo"), std::string::npos) << st.message;
+             if (!st) fail(st.error_number, st.message);
+         }},
+        {"filesystem_error", [&] { (void)fs::file_size(persian / "none.txt"); }},
+    };
+    for (const auto& c : cases) {
+        fs::remove(dir_ / "FONT" / "ERROR.MSG");
+        EXPECT_FALSE(guard("R", 1, c.statement)) << c.what;
+        const std::string l = log();
+        EXPECT_NE(l.find(folder_1256), std::string::npos) << c.what << ": " << l;
+        EXPECT_EQ(l.find(folder_utf8), std::string::npos) << c.what << ": " << l;
+    }
 }
 
 TEST_F(TrapTest, IndexRetriesAreBounded) {

@@ -105,17 +105,19 @@ int msgbox_result(const MsgPlan& plan, int index) {
 
 namespace {
 
+// A CR, a CR LF pair or a lone LF ends a line: the box draws a lone LF as a
+// break too, so it is measured as one.
 std::vector<std::string> split_lines(std::string_view s) {
     std::vector<std::string> lines;
     size_t i = 0;
     while (i < s.size()) {
-        size_t end = s.find('\r', i);
+        size_t end = s.find_first_of("\r\n", i);
         size_t len = (end == std::string_view::npos ? s.size() : end) - i;
         if (len > 254) {
             lines.emplace_back(s.substr(i, 254));
             i += 254;
             // A break right after a full piece ends that piece.
-            if (i < s.size() && s[i] != '\r') continue;
+            if (i < s.size() && s[i] != '\r' && s[i] != '\n') continue;
             if (i >= s.size()) break;
             end = i;
         } else {
@@ -123,7 +125,7 @@ std::vector<std::string> split_lines(std::string_view s) {
             if (end == std::string_view::npos) break;
         }
         i = end + 1;
-        if (i < s.size() && s[i] == '\n') ++i;
+        if (s[end] == '\r' && i < s.size() && s[i] == '\n') ++i;
     }
     return lines;
 }

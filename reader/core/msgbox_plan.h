@@ -58,8 +58,8 @@ MsgPlan plan_msgbox(const MsgArg& text, const MsgArg& type = {}, const MsgArg& c
 // caption in cmdarr equals the button's caption.
 int msgbox_result(const MsgPlan& plan, int index);
 
-// The text's lines as the box measures them: each ends at a CR (CR LF is one
-// break) or after 254 bytes. The text goes through a temporary file
+// The text's lines as the box measures and draws them: each ends at a CR
+// (CR LF is one break), at a lone LF or after 254 bytes. The text goes through a temporary file
 // <temp folder>/<R_RAND(8)>.txt, which is deleted afterwards.
 std::vector<std::string> msgbox_lines(std::string_view text);
 

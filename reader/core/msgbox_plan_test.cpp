@@ -92,6 +92,9 @@ TEST(MsgboxPlan, LinesThroughTheMeasuringFile) {
     EXPECT_EQ(msgbox_lines("a\r\nb\rc\r"), (V{"a", "b", "c"}));
     EXPECT_EQ(msgbox_lines("a\r\rb"), (V{"a", "", "b"}));
     EXPECT_EQ(msgbox_lines(std::string(254, 'y') + "\rz"), (V{std::string(254, 'y'), "z"}));
+    // A lone LF breaks the line on screen, so it is a row too.
+    EXPECT_EQ(msgbox_lines("a\nb\r\nc\n\rd"), (V{"a", "b", "c", "", "d"}));
+    EXPECT_EQ(msgbox_lines(std::string(254, 'y') + "\nz"), (V{std::string(254, 'y'), "z"}));
     // The measuring file is gone afterwards.
     const std::string tmp = paths::temp_folder();
     ASSERT_FALSE(tmp.empty());
@@ -107,6 +110,9 @@ TEST(MsgboxPlan, LinesThroughTheMeasuringFile) {
     GetSubText(long_line, widest, rows, "", [](std::string_view l) { return static_cast<int>(l.size()); });
     EXPECT_EQ(widest, 254);
     EXPECT_EQ(rows, 3);
+    GetSubText("abc\nabcdef", widest, rows, "", [](std::string_view l) { return static_cast<int>(l.size()); });
+    EXPECT_EQ(widest, 6);
+    EXPECT_EQ(rows, 2);
 }
 
 TEST(MsgboxPlan, LayoutFormulas) {

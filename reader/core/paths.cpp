@@ -6,6 +6,8 @@
 #include <mutex>
 #include <system_error>
 
+#include "core/cp1256.h"
+
 #ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +30,14 @@ std::string native(std::string_view windows_path) {
     for (char& c : out)
         if (c == '\\') c = separator();
     return out;
+}
+
+std::string as_cp1256(std::string_view native) {
+#ifdef _WIN32
+    return std::string(native);
+#else
+    return utf8_to_cp1256(native);
+#endif
 }
 
 std::string working_folder() {

@@ -54,6 +54,12 @@ std::string temp_folder();
 // temp_folder() + separator + name.
 std::string temp_file(std::string_view name);
 
+// A path, or a message that carries paths (a library's or the system's
+// error text), in the file system's encoding turned into a windows-1256
+// text: from UTF-8 outside Windows; as it is on Windows, whose ANSI code
+// page the reader requires to be Arabic.
+std::string as_cp1256(std::string_view native);
+
 // Whether a file or folder exists at `path`.
 bool exists(const std::string& path);
 // Whether `path` is a folder.

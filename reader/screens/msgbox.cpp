@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
@@ -14,6 +12,7 @@
 #include <QScreen>
 
 #include "app/main_window.h"
+#include "app/search_path.h"
 #include "core/cp1256.h"
 
 namespace kreader {
@@ -44,13 +43,8 @@ QIcon main_window_icon() {
 }  // namespace
 
 QString msgbox_picture_path(const QString& name) {
-    // The working folder, then the folders start-up adds to the search path.
-    for (const char* folder : {"", "images", "effect", "fish", "data"}) {
-        const QString path = *folder ? QDir::current().filePath(QString(folder) + "/" + name)
-                                     : QDir::current().filePath(name);
-        if (QFileInfo(path).isFile()) return path;
-    }
-    return {};
+    // The working folder, then the search path as it stands now; names ignore case.
+    return QString::fromStdString(find_file(name.toStdString()));
 }
 
 QFont MsgBox::text_font() {
@@ -88,7 +82,12 @@ MsgBox::MsgBox(const kcore::MsgPlan& plan, QWidget* parent)
     txt_->setTextInteractionFlags(Qt::NoTextInteraction);
     txt_->setTextFormat(Qt::PlainText);
     txt_->setLayoutDirection(Qt::RightToLeft);
-    txt_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    // Absolute: in a right-to-left label a plain AlignRight means the left edge.
+    txt_->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
+    // The area is 20 wider than the widest line and its right end lies under
+    // the picture's left edge: keep the lines clear of the picture, and
+    // without one roughly centred in the window.
+    txt_->setContentsMargins(0, 0, plan_.picture == kcore::MsgPicture::none ? kTextMarginBare : kTextMargin, 0);
     txt_->setAttribute(Qt::WA_TranslucentBackground);
     txt_->setStyleSheet("color: black; background: transparent;");
     QStringList shown;

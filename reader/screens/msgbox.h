@@ -31,6 +31,10 @@ public:
     // The fonts the box measures and draws with.
     static QFont text_font();     // "Tahoma" 9
     static QFont caption_font();  // "Tahoma" 11
+    // Where the text's lines end: this far left of the text area's right edge,
+    // beside a picture and without one.
+    static constexpr int kTextMargin = 15;
+    static constexpr int kTextMarginBare = 10;
 
     const kcore::MsgPlan& plan() const { return plan_; }
     const kcore::MsgLayout& box_layout() const { return layout_; }

@@ -5,13 +5,17 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QImage>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "app/main_window.h"
+#include "app/search_path.h"
 #include "core/cp1256.h"
 
 using kreader::MsgBox;
@@ -158,4 +162,93 @@ TEST(MsgBoxWindow, CarriesTheMainWindowsIcon) {
     MsgBox b(kcore::plan_msgbox("t", 16, "c"));
     ASSERT_FALSE(b.windowIcon().isNull());
     EXPECT_EQ(b.windowIcon().pixmap(32, 32).toImage().pixel(16, 16), qRgb(10, 200, 30));
+}
+
+namespace {
+
+// The leftmost and rightmost dark, opaque column of the text area's drawing within
+// rows [top, bottom); {-1, -1} when nothing is drawn there.
+std::pair<int, int> ink_span(const QImage& img, int top, int bottom) {
+    int left = -1, right = -1;
+    for (int y = std::max(0, top); y < std::min(bottom, img.height()); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (const QRgb p = img.pixel(x, y); qAlpha(p) > 128 && qGray(p) < 100) {
+                if (left < 0 || x < left) left = x;
+                right = std::max(right, x);
+            }
+    return {left, right};
+}
+
+}  // namespace
+
+TEST(MsgBoxWindow, PersianLinesEndAtTheRightEdgeClearOfThePicture) {
+    // "اين پيام دو سطر دارد كه اولي بلندتر است" / "كوتاه"
+    const std::string text =
+        "\xc7\xed\xe4 \x81\xed\xc7\xe3 \xcf\xe6 \xd3\xd8\xd1 \xcf\xc7\xd1\xcf \xdf\xe5 \xc7\xe6\xe1\xed "
+        "\xc8\xe1\xe4\xcf\xca\xd1 \xc7\xd3\xca\r\xdf\xe6\xca\xc7\xe5";
+    for (int type : {16, 0}) {
+        MsgBox b(kcore::plan_msgbox(text, type, "c"));
+        b.show();
+        const QImage img = b.text_area()->grab().toImage();
+        const int line = QFontMetrics(MsgBox::text_font()).height();
+        const auto [long_left, long_right] = ink_span(img, 0, line);
+        const auto [short_left, short_right] = ink_span(img, line, 2 * line);
+        ASSERT_GE(long_left, 0) << type;
+        ASSERT_GE(short_left, 0) << type;
+        // Both lines end at the same right edge; the short one starts far to its right.
+        EXPECT_LE(std::abs(long_right - short_right), 3) << type;
+        EXPECT_GT(short_left, long_left + (long_right - long_left) / 2) << type;
+        const int right_in_box = b.text_area()->x() + long_right;
+        EXPECT_LT(right_in_box, b.width()) << type;
+        if (type == 16) {
+            EXPECT_LT(right_in_box, b.picture()->x()) << "under the picture";
+        }
+    }
+}
+
+TEST(MsgBoxWindow, ALoneLineFeedIsMeasuredAsTheBreakItDraws) {
+    const QFontMetrics fm(MsgBox::text_font());
+    MsgBox b(kcore::plan_msgbox("one\rtwo\nthree and more", 16, "c"));
+    EXPECT_EQ(b.rows(), 3);
+    EXPECT_EQ(b.widest(), fm.horizontalAdvance("three and more"));
+    EXPECT_EQ(b.text_area()->text(), "one\ntwo\nthree and more");
+    EXPECT_EQ(b.text_area()->height(), 3 * fm.height() + 10);
+    EXPECT_EQ(b.button(1)->y(), 15 + 3 * fm.height() + 25);
+}
+
+TEST(MsgBoxWindow, PicturesAreFoundInTheSearchPathWhateverTheirCase) {
+    namespace fs = std::filesystem;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const fs::path root = dir.path().toStdString();
+    const fs::path old = fs::current_path();
+    fs::create_directories(root / "Images");
+    fs::create_directories(root / "effect");
+    QImage red(32, 32, QImage::Format_RGB32);
+    red.fill(QColor(200, 0, 0));
+    ASSERT_TRUE(red.save(QString::fromStdString((root / "Images" / "STOP_XP.BMP").string()), "BMP"));
+    ASSERT_TRUE(red.save(QString::fromStdString((root / "Inf_Xp.Bmp").string()), "BMP"));
+    ASSERT_TRUE(red.save(QString::fromStdString((root / "effect" / "quest_xp.bmp").string()), "BMP"));
+    fs::current_path(root);
+
+    kreader::set_search_path({"images", "data"});
+    struct Case { const char* name; std::string want; } cases[] = {
+        {"stop_xp.bmp", (root / "Images" / "STOP_XP.BMP").string()},
+        {"inf_xp.bmp", (root / "Inf_Xp.Bmp").string()},
+        {"quest_xp.bmp", ""},  // effect is not on the search path now
+        {"excl_xp.bmp", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kreader::msgbox_picture_path(c.name).toStdString(), c.want) << c.name;
+    {
+        MsgBox b(kcore::plan_msgbox("t", 16, "c"));
+        ASSERT_FALSE(b.picture()->pixmap().isNull());
+        EXPECT_EQ(b.picture()->pixmap().toImage().pixel(16, 16), qRgb(200, 0, 0));
+    }
+    // The main form's search path takes effect in.
+    kreader::set_search_path({"images", "effect", "fish", "data"});
+    EXPECT_EQ(kreader::msgbox_picture_path("quest_xp.bmp").toStdString(), (root / "effect" / "quest_xp.bmp").string());
+
+    fs::current_path(old);
+    kreader::set_search_path({});
 }

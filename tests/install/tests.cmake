@@ -4,4 +4,5 @@ kestorin_script_test(install_sequence_drive install/sequence_drive.py LABELS win
 if(EXISTS ${CMAKE_SOURCE_DIR}/tests/lib/instui.py)
   kestorin_script_test(install_full install/full_install.py LABELS wine gui TIMEOUT 600)
   kestorin_script_test(install_unreadable_medium install/unreadable_medium.py LABELS wine gui TIMEOUT 600)
+  kestorin_script_test(install_refusals install/refusals.py LABELS wine gui TIMEOUT 600)
 endif()
