@@ -142,6 +142,9 @@ FullTextScanResult fulltext_scan(FullTextSource& source, const FullTextMatcher& 
             if (cancelled()) break;
         }
     }
+    // An Escape pressed during a scan shorter than one poll interval is
+    // still the scan's: it is let in before the scan ends.
+    if (recno > count && !cancelled() && hooks.poll) hooks.poll();
     r.stop_record = recno;
     r.cancelled = cancelled();
     return r;

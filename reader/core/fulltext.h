@@ -79,7 +79,8 @@ struct FullTextScanHooks {
     std::function<void(const std::string& status)> status;
     // Add the result node of a hit (the hit count already counts it).
     std::function<void(std::uint32_t recno)> hit;
-    // Let the user interface take Escape; called every few megabytes.
+    // Let the user interface take Escape; called every few megabytes, and
+    // once more at the end of a scan that ran to the end of the table.
     std::function<void()> poll;
     // The cancel flag `addam`.
     std::function<bool()> cancelled;
