@@ -33,13 +33,19 @@ def driver():
 
 
 class Screen:
-    def __init__(self, d, booklink="menu1", entries=None):
+    def __init__(self, d, booklink="menu1", entries=None, cab=None):
         self.d = d
-        self.cab = xvfb.medium_copy(d.tmp)
-        fixture.write(self.cab, entries or fixture.ENTRIES)
+        if cab:
+            self.cab = cab  # an install folder made by the test
+        else:
+            self.cab = xvfb.medium_copy(d.tmp)
+            fixture.write(self.cab, entries or fixture.ENTRIES)
         self.tmp = os.path.join(d.tmp, "tmp")
         os.makedirs(self.tmp, exist_ok=True)
-        self.trace_file = os.path.join(d.tmp, "trace.txt")
+        # A trace of its own for each run on the display.
+        runs = getattr(d, "screen_runs", 0) + 1
+        d.screen_runs = runs
+        self.trace_file = os.path.join(d.tmp, "trace.txt" if runs == 1 else f"trace{runs}.txt")
         self.proc = d.popen([driver(), booklink], cwd=self.cab,
                             env={"KESTORIN_TRACE": self.trace_file, "TMPDIR": self.tmp})
         self.last_point = None
