@@ -52,7 +52,8 @@ std::string highlight_hits(std::string text, const FullTextQuery& last, int opti
 // The heading: each ancestor in red, nearest first, then the entry's name in green.
 std::string result_heading(const ResultEntry& entry, const FindByCode& find, std::uint32_t record_count);
 
-// The fragment of a result page: heading, body, picture, footnote.
+// The fragment of a result page: heading, body, picture, footnote. Throws
+// Failure(err::no_memory) for a page that highlight_hits() refuses.
 // `image_user_folder` is the full path of the pictures' folder with its
 // trailing separator.
 std::string result_fragment(const ResultEntry& entry, const FullTextQuery& last, int option_now,
