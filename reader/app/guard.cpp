@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinterInfo>
+#include <memory>
+#include <vector>
 
 #include "core/cancel.h"
 #include "core/cp1256.h"
@@ -34,28 +37,49 @@ public:
     }
 };
 
-// While a long loop runs: Escape runs run_esc, other input waits its turn
-// (it is dropped, as the loop does not serve the screens).
+// While a long loop runs: Escape runs run_esc; other input waits its turn
+// and reaches its widget, in order, once the loop has ended.
 class EscapeBinding : public QObject {
 public:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (!active) return false;
+    bool eventFilter(QObject* receiver, QEvent* e) override {
+        if (!active_) return false;
         // Modal boxes and a waiting notice of the error handler take their input.
         if (QApplication::activeModalWidget() || notice_waiting()) return false;
         switch (e->type()) {
             case QEvent::KeyPress:
-                if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) kcore::run_esc();
-                return true;
+                if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+                    kcore::run_esc();
+                    return true;
+                }
+                [[fallthrough]];
             case QEvent::KeyRelease:
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick:
             case QEvent::Wheel:
+                // The first receiver only: held here, the event does not
+                // travel on to the parents.
+                waiting_.push_back({QPointer<QObject>(receiver), std::unique_ptr<QEvent>(e->clone())});
                 return true;
             default: return false;
         }
     }
-    bool active = false;
+    void set_active(bool on) {
+        active_ = on;
+        if (on) return;
+        // Given back as posted events, behind what the loop itself posted.
+        for (Waiting& w : waiting_)
+            if (w.receiver) QCoreApplication::postEvent(w.receiver, w.event.release());
+        waiting_.clear();
+    }
+
+private:
+    struct Waiting {
+        QPointer<QObject> receiver;
+        std::unique_ptr<QEvent> event;
+    };
+    bool active_ = false;
+    std::vector<Waiting> waiting_;
 };
 
 EscapeBinding& escape_binding() {
@@ -101,7 +125,7 @@ void install_hooks() {
         return msgbox(std::string(text), type, std::string(caption));
     };
     h.notice = [](std::string_view text, bool wait) { notice(text, wait); };
-    h.escape_binding = [](bool on) { escape_binding().active = on; };
+    h.escape_binding = [](bool on) { escape_binding().set_active(on); };
     h.poll = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
     kcore::ui::install(std::move(h));
 }

@@ -113,7 +113,7 @@ void WebBrowser::apply_body(const QString& html) {
                                  QStringLiteral(";"));
 }
 
-std::string WebBrowser::run_script_for_text(const QString& script) {
+std::optional<std::string> WebBrowser::run_script_for_text(const QString& script) {
     struct State {
         bool done = false;
         QString text;
@@ -130,19 +130,21 @@ std::string WebBrowser::run_script_for_text(const QString& script) {
         QTimer::singleShot(5000, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
+    if (!state->done) return std::nullopt;
     return to_cp1256(state->text);
 }
 
-std::string WebBrowser::body_html() {
+std::optional<std::string> WebBrowser::body_html() {
     return run_script_for_text(QStringLiteral("document.body ? document.body.innerHTML : ''"));
 }
 
 std::string WebBrowser::body_text() {
-    return run_script_for_text(QStringLiteral("document.body ? document.body.innerText : ''"));
+    return run_script_for_text(QStringLiteral("document.body ? document.body.innerText : ''")).value_or(std::string());
 }
 
 std::string WebBrowser::selection_text() {
-    return run_script_for_text(QStringLiteral("window.getSelection ? window.getSelection().toString() : ''"));
+    return run_script_for_text(QStringLiteral("window.getSelection ? window.getSelection().toString() : ''"))
+        .value_or(std::string());
 }
 
 bool WebBrowser::set_zoom(int percent) {

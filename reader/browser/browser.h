@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUrl>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 class QWebEngineView;
@@ -36,9 +37,9 @@ public:
     void clear_body() { set_body_html({}); }
 
     // Read back from the shown document. These wait for the page's answer
-    // (without taking user input meanwhile); an unanswered or failed request
-    // gives an empty text.
-    std::string body_html();
+    // (without taking user input meanwhile), at most 5 s. body_html() gives
+    // nothing when the page did not answer; the texts are then empty.
+    std::optional<std::string> body_html();
     std::string body_text();
     std::string selection_text();
 
@@ -67,7 +68,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::string run_script_for_text(const QString& script);
+    std::optional<std::string> run_script_for_text(const QString& script);
     void apply_body(const QString& html);
 
     void watch_focus_proxy();

@@ -117,6 +117,10 @@ FullTextScanResult fulltext_scan(FullTextSource& source, const FullTextMatcher& 
     std::uint32_t recno = 1;
     for (; recno <= count; ++recno) {
         const std::string_view dsc = source.dsc(recno);
+        if (const PageFailure* why = source.failure()) {
+            if (hooks.unreadable) hooks.unreadable(recno, *why);
+            if (cancelled()) break;
+        }
         if (matcher.matches(dsc)) {
             const int percent = progress_percent(recno, count);
             if (percent != shown_percent) {
@@ -138,6 +142,9 @@ FullTextScanResult fulltext_scan(FullTextSource& source, const FullTextMatcher& 
             if (cancelled()) break;
         }
     }
+    // An Escape pressed during a scan shorter than one poll interval is
+    // still the scan's: it is let in before the scan ends.
+    if (recno > count && !cancelled() && hooks.poll) hooks.poll();
     r.stop_record = recno;
     r.cancelled = cancelled();
     return r;

@@ -51,14 +51,22 @@ private:
     std::vector<SubstringFinder> needles_;  // all must occur; rarest first
 };
 
+// Why a page text could not be read.
+struct PageFailure {
+    int error_number = 0;  // run-time error number
+    std::string message;
+};
+
 // The content table as the scan sees it: records numbered from 1.
 class FullTextSource {
 public:
     virtual ~FullTextSource() = default;
     virtual std::uint32_t record_count() const = 0;
     // DSC of the record as stored; valid until the next call. A record whose
-    // page text cannot be read gives an empty text.
+    // page text cannot be read gives an empty text, and failure() says why.
     virtual std::string_view dsc(std::uint32_t recno) = 0;
+    // Why the text dsc() gave last could not be read; null when it was read.
+    virtual const PageFailure* failure() const { return nullptr; }
 };
 
 // The screen's side of the scan. Every member may be empty.
@@ -71,10 +79,14 @@ struct FullTextScanHooks {
     std::function<void(const std::string& status)> status;
     // Add the result node of a hit (the hit count already counts it).
     std::function<void(std::uint32_t recno)> hit;
-    // Let the user interface take Escape; called every few megabytes.
+    // Let the user interface take Escape; called every few megabytes, and
+    // once more at the end of a scan that ran to the end of the table.
     std::function<void()> poll;
     // The cancel flag `addam`.
     std::function<bool()> cancelled;
+    // A record whose page text cannot be read, when the scan reaches it (the
+    // scan goes on with the next record unless the flag is raised).
+    std::function<void(std::uint32_t recno, const PageFailure& why)> unreadable;
 };
 
 struct FullTextScanResult {

@@ -1,20 +1,39 @@
 #pragma once
 // The content table as the full-text search and its result pages read it.
+#include <string>
+
 #include "core/fulltext.h"
 #include "core/resultpage.h"
 #include "core/table/table.h"
 
 namespace kcore {
 
-// DSC of each record, read in place from the mapped memo file.
+// DSC of each record, read in place from the mapped memo file. A memo that
+// cannot be read is told by failure() for its own record; the table keeps
+// no note of it for whoever reads the table next.
 class TableFullTextSource : public FullTextSource {
 public:
     explicit TableFullTextSource(const Table& table) : table_(table) {}
     std::uint32_t record_count() const override { return table_.record_count(); }
-    std::string_view dsc(std::uint32_t recno) override { return table_.record(recno).dsc(); }
+    std::string_view dsc(std::uint32_t recno) override {
+        failed_ = false;
+        const Field* f = table_.content_fields().dsc;
+        if (!f) return {};
+        Record::Text t = table_.record(recno).text(*f);
+        if (!t.status) {
+            failed_ = true;
+            failure_.error_number = t.status.error_number;
+            failure_.message = "record " + std::to_string(recno) + ": " + t.status.message;
+            table_.clear_error();
+        }
+        return t.bytes;
+    }
+    const PageFailure* failure() const override { return failed_ ? &failure_ : nullptr; }
 
 private:
     const Table& table_;
+    bool failed_ = false;
+    PageFailure failure_;
 };
 
 // The first record from the top whose CODE equals the code.

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "core/cp1256.h"
 
@@ -47,6 +49,48 @@ TEST_F(FullTextTable, FindsHitsInEveryLayout) {
         fulltext_scan(src, FullTextMatcher(make_fulltext_query(utf8_to_cp1256("است."), 1)), h);
         EXPECT_EQ(hits, (std::vector<std::uint32_t>{1})) << layout;
     }
+}
+
+std::string read_bytes(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+TEST_F(FullTextTable, UnreadablePageIsToldForItsOwnRecordOnce) {
+    Table good;
+    ASSERT_TRUE(good.open((dir_ / "vfp" / "list").string()));
+    std::string dbf = read_bytes(good.path());
+    std::string memo = read_bytes(good.memo_path());
+    // Record 2's memo pointer past the end of the memo file.
+    const std::size_t at = good.header_length() + good.record_length() + good.field("DSC")->offset;
+    for (int i = 0; i < 4; ++i) dbf[at + static_cast<std::size_t>(i)] = i == 3 ? '\x7f' : '\xff';
+    Table t;
+    ASSERT_TRUE(t.open_bytes(dbf, &memo));
+    TableFullTextSource src(t);
+    std::vector<std::uint32_t> hits, unreadable;
+    std::vector<int> numbers;
+    FullTextScanHooks h;
+    h.hit = [&](std::uint32_t r) { hits.push_back(r); };
+    h.unreadable = [&](std::uint32_t r, const PageFailure& why) {
+        unreadable.push_back(r);
+        numbers.push_back(why.error_number);
+        EXPECT_NE(why.message.find("record 2"), std::string::npos) << why.message;
+    };
+    const FullTextScanResult r = fulltext_scan(src, FullTextMatcher(make_fulltext_query("x", 1)), h);
+    EXPECT_EQ(unreadable, (std::vector<std::uint32_t>{2}));
+    EXPECT_EQ(numbers, (std::vector<int>{4}));  // end of file: the scan goes on
+    EXPECT_EQ(hits, (std::vector<std::uint32_t>{5}));
+    EXPECT_EQ(r.stop_record, 6u);
+    // Nothing is left behind for the next reader of the table to report.
+    EXPECT_TRUE(t.last_error().ok());
+
+    // A flag raised by the error handler stops the scan at that record.
+    bool flag = false;
+    h.unreadable = [&](std::uint32_t, const PageFailure&) { flag = true; };
+    h.cancelled = [&] { return flag; };
+    const FullTextScanResult stopped = fulltext_scan(src, FullTextMatcher(make_fulltext_query("x", 1)), h);
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_EQ(stopped.stop_record, 2u);
 }
 
 TEST_F(FullTextTable, HeadingFollowsParentCodes) {

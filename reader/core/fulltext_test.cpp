@@ -177,6 +177,17 @@ TEST(FullTextScan, CancelBetweenHitsEndsTheScan) {
     EXPECT_LT(r.stop_record, 20000u);
 }
 
+TEST(FullTextScan, EscapeDuringAShortScanCancelsIt) {
+    VectorSource src({"hit", "-", "hit"});
+    Recorder rec;
+    FullTextScanHooks h = rec.hooks();
+    h.poll = [&] { rec.flag = true; };  // an Escape waiting since the scan began
+    const FullTextScanResult r = fulltext_scan(src, FullTextMatcher(make_fulltext_query("hit", 1)), h);
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_EQ(r.hits, 2u);
+    EXPECT_EQ(rec.hits, (std::vector<std::uint32_t>{1, 3}));
+}
+
 TEST(FullTextScan, EmptyTableAndNoHit) {
     VectorSource empty({});
     Recorder rec;

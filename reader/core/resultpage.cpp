@@ -1,5 +1,6 @@
 #include "core/resultpage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -56,9 +57,42 @@ std::size_t anchor_position(std::string_view dsc, std::string_view term) {
     return p;
 }
 
+namespace {
+
+// Occurrences that replace_all would replace.
+std::size_t count_all(std::string_view text, std::string_view from) {
+    if (from.empty()) return 0;
+    std::size_t n = 0;
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string_view::npos; at += from.size()) ++n;
+    return n;
+}
+
+// replace_all, refused before anything is built when the result would pass
+// `limit` bytes.
+std::string replace_all_within(std::string_view text, std::string_view from, std::string_view to,
+                               std::size_t limit) {
+    const std::size_t n = count_all(text, from);
+    if (n != 0 && to.size() > from.size()) {
+        const std::size_t growth = to.size() - from.size();
+        if (n > (limit - std::min(limit, text.size())) / growth)
+            fail(err::no_memory, "the result page would pass " + std::to_string(limit >> 20) + " MB");
+    }
+    return replace_all(text, from, to);
+}
+
+}  // namespace
+
+std::size_t highlight_limit(std::size_t text_size) {
+    return std::max(kResultPageLimit, kResultPageGrowth * text_size);
+}
+
 std::string highlight_hits(std::string text, const FullTextQuery& last, int option_now) {
-    if (option_now == 2) return replace_all(text, last.phrase, marked(last.phrase));
-    for (const std::string& w : last.words) text = replace_all(text, w, marked(w));
+    // The marking of a word holds letters of its own ("b", "a", "s", ...), and
+    // a later word is replaced inside the marking of the earlier ones, so a
+    // query that repeats such a letter multiplies the page.
+    const std::size_t limit = highlight_limit(text.size());
+    if (option_now == 2) return replace_all_within(text, last.phrase, marked(last.phrase), limit);
+    for (const std::string& w : last.words) text = replace_all_within(text, w, marked(w), limit);
     return text;
 }
 

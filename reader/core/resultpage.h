@@ -2,6 +2,7 @@
 // The pages of the search page and the page tools, as bytes: the result page
 // of a full-text hit, the enlarged-view file, the text moved into the notes
 // and the zoom steps. windows-1256 throughout.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -37,14 +38,22 @@ extern const char* const kResultAnchor;  // <A name="TOP"> </A>
 // does not occur.
 std::size_t anchor_position(std::string_view dsc, std::string_view term);
 
+// The most a highlighted page text may grow to: 64 MB, or four times the
+// text for a longer one.
+constexpr std::size_t kResultPageLimit = std::size_t{64} << 20;
+constexpr std::size_t kResultPageGrowth = 4;
+std::size_t highlight_limit(std::size_t text_size);
+
 // Every occurrence of each highlighted piece wrapped in the yellow marking:
-// the phrase when `option_now` is 2, else each word in query order.
+// the phrase when `option_now` is 2, else each word in query order. A text
+// that would pass highlight_limit() is not built: Failure(err::no_memory).
 std::string highlight_hits(std::string text, const FullTextQuery& last, int option_now);
 
 // The heading: each ancestor in red, nearest first, then the entry's name in green.
 std::string result_heading(const ResultEntry& entry, const FindByCode& find, std::uint32_t record_count);
 
-// The fragment of a result page: heading, body, picture, footnote.
+// The fragment of a result page: heading, body, picture, footnote. Throws
+// Failure(err::no_memory) for a page that highlight_hits() refuses.
 // `workdir` is the working folder as the pages name it (pages.h); the
 // picture is linked as the page display links it.
 std::string result_fragment(const ResultEntry& entry, const FullTextQuery& last, int option_now,

@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <map>
+#include <vector>
+
+#include "core/errors.h"
 
 #include "core/paths.h"
 
@@ -104,6 +107,60 @@ TEST(ResultPage, WordsAreMarkedOneAfterTheOtherOverEarlierMarking) {
     const FullTextQuery last = make_fulltext_query("x b", 1);
     const std::string once = highlight_hits("x", last, 0);
     EXPECT_EQ(once, "<span style=\"" + hl("b") + "ackground-color: yellow;\"><" + hl("b") + ">x</" + hl("b") + "></span>");
+}
+
+// The marking word by word, without any bound: what the page must hold
+// while it stays under the bound.
+std::string marked_unbounded(std::string text, const std::vector<std::string>& words) {
+    for (const std::string& w : words) {
+        std::string out;
+        std::size_t at = 0;
+        for (std::size_t hit; (hit = text.find(w, at)) != std::string::npos; at = hit + w.size())
+            out += text.substr(at, hit - at) + hl(w);
+        text = out + text.substr(at);
+    }
+    return text;
+}
+
+TEST(ResultPage, RepeatedLettersStopAtTheBoundBeforeBuilding) {
+    struct Case {
+        const char* what;
+        std::string query;
+        std::string dsc;
+        bool too_large;
+    };
+    auto repeat = [](const char* w, int n) {
+        std::string q;
+        for (int i = 0; i < n; ++i) q += (q.empty() ? "" : " ") + std::string(w);
+        return q;
+    };
+    const Case cases[] = {
+        // Each "b" marks the four b of the marking before it: 4^n pieces.
+        {"six single b words stay small", repeat("b", 6), "a b c", false},
+        {"sixteen single b words would pass 4 GB", repeat("b", 16), "a b c", true},
+        {"eleven would pass 64 MB", repeat("b", 11), "a b c", true},
+        {"repeated a: the marking holds a too", repeat("a", 14), "a", true},
+        {"ordinary words of a page", "cat dog cat", std::string(20000, 'x') + " cat dog", false},
+    };
+    for (const Case& c : cases) {
+        const FullTextQuery last = make_fulltext_query(c.query, 1);
+        if (c.too_large) {
+            try {
+                highlight_hits(c.dsc, last, 1);
+                ADD_FAILURE() << c.what << ": built";
+            } catch (const Failure& f) {
+                EXPECT_EQ(f.number(), err::no_memory) << c.what;
+            }
+        } else {
+            EXPECT_EQ(highlight_hits(c.dsc, last, 1), marked_unbounded(c.dsc, last.words)) << c.what;
+        }
+    }
+    // A long page may grow to a fixed multiple of itself.
+    EXPECT_EQ(highlight_limit(1000), kResultPageLimit);
+    EXPECT_EQ(highlight_limit(kResultPageLimit), kResultPageGrowth * kResultPageLimit);
+    const std::string big(kResultPageLimit / 2, 'q');
+    const FullTextQuery q = make_fulltext_query("q", 1);
+    EXPECT_THROW(highlight_hits(big, q, 1), Failure);  // 50 bytes for each byte
 }
 
 TEST(ResultPage, WholePageAndEnlargedViewFile) {

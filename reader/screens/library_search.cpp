@@ -23,6 +23,7 @@
 #include "core/ui.h"
 #include "screens/library.h"
 #include "screens/library_layout.h"
+#include "screens/library_support.h"
 #include "screens/library_search_layout.h"
 #include "widgets/hotarea.h"
 #include "widgets/progress_window.h"
@@ -69,7 +70,7 @@ LibrarySearch::LibrarySearch(main_lib& screen) : QObject(&screen), screen_(scree
 
     start_seach_ = new HotArea(QStringLiteral("StartSeach"), in_page(SL::StartSeach), page);
     start_seach_->set_hover_picture(QString::fromStdString(kcore::paths::work("image\\search.png")));
-    start_seach_->hover_picture()->setObjectName(QStringLiteral("startseach21"));
+    if (QLabel* hover = start_seach_->hover_picture()) hover->setObjectName(QStringLiteral("startseach21"));
     connect(start_seach_, &HotArea::clicked, this, &LibrarySearch::searchmain);
 
     // Two buttons without captions; neither is chosen when the screen opens.
@@ -164,6 +165,10 @@ void LibrarySearch::searchmain() {
     hooks.hit = [&](std::uint32_t recno) { add_result(recno, icon); };
     hooks.poll = [&] { addam->check(); };
     hooks.cancelled = [&] { return addam->raised(); };
+    hooks.unreadable = [](std::uint32_t recno, const kcore::PageFailure& why) {
+        if (tracing()) trace("fulltext unreadable " + std::to_string(recno));
+        KGUARD("SEARCHMAIN", [&] { kcore::fail(why.error_number, why.message); });
+    };
     if (screen_.table().is_open()) {
         kcore::TableFullTextSource source(screen_.table());
         result = kcore::fulltext_scan(source, kcore::FullTextMatcher(last_), hooks);
@@ -200,11 +205,23 @@ void LibrarySearch::node_click(QTreeWidgetItem* item) {
     screen_.set_current_record(recno);
 
     kcore::Globals& g = kcore::globals();
-    const std::string fragment =
-        kcore::result_fragment(kcore::result_entry(rec), last_, option_value(), kcore::table_find_by_code(table),
-                               table.record_count(), screen_.page_folder());
-    screen_.Cls();
-    g.html_content = kcore::result_page(g.html_content, fragment);
+    // A page too large to build (or any failure building it) is lost; the
+    // page shown stays.
+    std::string page;
+    const bool built = KGUARD("MAIN_LIB", [&] {
+        const std::string fragment =
+            kcore::result_fragment(kcore::result_entry(rec), last_, option_value(), kcore::table_find_by_code(table),
+                                   table.record_count(), screen_.page_folder());
+        screen_.Cls();
+        page = kcore::result_page(g.html_content, fragment);
+    });
+    // A memo of this record that cannot be read is this page's failure.
+    libsupport::report_memo_failure(table, "MAIN_LIB", __LINE__);
+    if (!built) {
+        trace("result page " + std::to_string(recno) + " not built");
+        return;
+    }
+    g.html_content = std::move(page);
     KGUARD("MAIN_LIB", [&] {
         const std::string old = g.TempFileHtml2;
         g.TempFileHtml2.clear();

@@ -3,6 +3,7 @@
 // (MENU3) and minimise.
 #include <QLineEdit>
 #include <QTreeWidget>
+#include <optional>
 
 #include "app/guard.h"
 #include "app/trace.h"
@@ -47,14 +48,21 @@ void LibraryTools::zoom_to(int percent, const char* routine) {
 
 void LibraryTools::max_page() {
     WebBrowser* browser = screen_.browser();
-    const std::string body = browser->body_html();
+    const std::optional<std::string> body = browser->body_html();
     std::string path;
     KGUARD("MAXPAGE", [&] {
-        path = kcore::new_page_file_name();
+        // A page that does not hand over its body gives no view: the page
+        // shown stays where it is.
+        if (!body) kcore::fail(kcore::err::other, "the page did not hand over its body");
+        const std::string name = kcore::new_page_file_name();
         screen_.Cls();
-        kcore::write_page_file(path, kcore::enlarged_view_page(kcore::globals().html_content, body));
+        kcore::write_page_file(name, kcore::enlarged_view_page(kcore::globals().html_content, *body));
+        path = name;
     });
-    if (path.empty()) return;
+    if (path.empty()) {
+        trace("enlarged view not opened");
+        return;
+    }
     browser->navigate_file(QString::fromStdString(path), QStringLiteral("top"));
     trace("enlarged view open " + path);
     show_html(path, &screen_);

@@ -40,18 +40,25 @@ def box_query(text):
 
 
 class Screen:
-    def __init__(self, d, booklink="menu1", entries=None, demo_table=False, prepare=None):
+    def __init__(self, d, booklink="menu1", entries=None, demo_table=False, prepare=None, cab=None):
         """Over the full-text fixture, or `entries`, or with demo_table the
-        demo medium's own table; `prepare`(install folder) runs before the start."""
+        demo medium's own table, or in `cab`, an install folder made by the
+        test; `prepare`(install folder) runs before the start."""
         self.d = d
-        self.cab = xvfb.medium_copy(d.tmp)
-        if not demo_table:
-            fixture.write(self.cab, entries or fixture.ENTRIES)
+        if cab:
+            self.cab = cab
+        else:
+            self.cab = xvfb.medium_copy(d.tmp)
+            if not demo_table:
+                fixture.write(self.cab, entries or fixture.ENTRIES)
         if prepare:
             prepare(self.cab)
         self.tmp = os.path.join(d.tmp, "tmp")
         os.makedirs(self.tmp, exist_ok=True)
-        self.trace_file = os.path.join(d.tmp, "trace.txt")
+        # A trace of its own for each run on the display.
+        runs = getattr(d, "screen_runs", 0) + 1
+        d.screen_runs = runs
+        self.trace_file = os.path.join(d.tmp, "trace.txt" if runs == 1 else f"trace{runs}.txt")
         self.proc = d.popen([driver(), booklink], cwd=self.cab,
                             env={"KESTORIN_TRACE": self.trace_file, "TMPDIR": self.tmp})
         self.last_point = None

@@ -107,8 +107,124 @@ def test_cancel_keeps_hits(d):
     xvfb.wait_exit(s.proc, 30)
 
 
+def error_log(s):
+    path = os.path.join(s.cab, "FONT", "ERROR.MSG")
+    if not os.path.exists(path):
+        return []
+    with open(path, "rb") as f:
+        return f.read().decode("cp1256", errors="replace").split("\r\n")[:-1]
+
+
+def test_input_during_the_search(d):
+    # A short table: an Escape right behind the Enter cancels the search
+    # (the scan is over before it would look at the keyboard on its own).
+    s = common.Screen(d)
+    s.search(fixture.WORD, option=1)
+    s.click(common.SEARCH_BOX)
+    d.xdo("key", "--delay", "0", "End", "Return", "Escape")
+    line = s.wait_count("fulltext search ", 2)
+    check(line == "fulltext search 3 cancelled stop 5", f"the short search was not cancelled: {line}")
+    check(not s.lines("library closed"), "the Escape closed the screen")
+    d.key("Escape")
+    xvfb.wait_exit(s.proc, 30)
+
+    # A long one: letters and an Enter typed while it runs wait until it has
+    # ended, then reach the box and start the next search.
+    entries = [(1, 0, "کتاب", "یک واژه", "", "", 1)] + \
+              [(n, 1, "صفحه %d" % n, "این صفحه واژه دارد", "", "", 1) for n in range(2, 12001)]
+    s = common.Screen(d, entries=entries)
+    s.search("واژه", option=1)
+    s.click(common.SEARCH_BOX)
+    d.xdo("key", "--delay", "0", "End", "Return", "x", "y", "Return")
+    query = s.wait_count("fulltext query ", 3)
+    check(query == "fulltext query واژهxy", f"the input typed during the search was lost: {s.lines('fulltext query ')}")
+    check(s.lines("fulltext search ")[1].startswith("fulltext search 12000 done"), f"{s.lines('fulltext search ')}")
+    s.wait("fulltext no hit")
+    d.key("Return")  # answers the message box
+    s.wait_count("fulltext search ", 3)
+    d.key("Escape")
+    xvfb.wait_exit(s.proc, 30)
+
+
+def test_repeated_letters(d):
+    # Each single "b" also marks the b's of the marking made before it: the
+    # page of sixteen would be gigabytes. It is refused as no memory, the
+    # user goes on (Yes), and the screen stays as it was.
+    s = common.Screen(d, entries=[(1, 0, "کتاب", "a b c", "", "", 1), (2, 1, "فصل", "بی", "", "", 1)])
+    s.wait("library page 1")
+    line = s.search(" ".join(["b"] * 16), option=1)
+    check(line.startswith("fulltext search 1 done"), f"search: {line}")
+    s.click(common.RESULT_ROW1)
+    wait_for(lambda: any(" E:    43 " in l for l in error_log(s)), 30, what="the no-memory line in the log")
+    box = d.wait_window("خطا", timeout=30)
+    d.key("Tab", "space", win=box)  # from No, the default, to Yes
+    s.wait("result page 1 not built")
+    check(s.proc.poll() is None, "the reader ended")
+    log = error_log(s)
+    check(len(log) == 1 and "MAIN_LIB" in log[0], f"error log: {log}")
+    check(not any(l.startswith("result page 1 /") for l in s.trace()), "a result page was written")
+    # The screen goes on: a search that stays under the bound shows its page.
+    s.search_again("b c")
+    s.click(common.RESULT_ROW1)
+    page = s.wait("result page 1 /").split(" ", 3)[3]
+    with open(page, "rb") as f:
+        html = f.read().decode("cp1256")
+    body = 'a<A name="TOP"> </A> b c'
+    for w in ("b", "c"):  # c also inside the marking of b
+        body = body.replace(w, '<span style="background-color: yellow;"><b>%s</b></span>' % w)
+    check(("<p align=justify>" + body + "</p>") in html, f"the page of b c: {html[-400:]}")
+    d.key("Escape")
+    xvfb.wait_exit(s.proc, 30)
+
+
+def damage_memo_pointer(cab, record, field="DSC"):
+    """Points the memo field of `record` past the end of the memo file."""
+    import struct
+    path = os.path.join(cab, "data", "list.dbf")
+    with open(path, "r+b") as f:
+        head = f.read(32)
+        header_length, record_length = struct.unpack("<HH", head[8:12])
+        at = None
+        while True:
+            desc = f.read(32)
+            if desc[:1] == b"\r":
+                break
+            if desc[:11].rstrip(b"\0").decode() == field:
+                at = struct.unpack("<I", desc[12:16])[0]
+                break
+        check(at is not None, f"no field {field}")
+        f.seek(header_length + (record - 1) * record_length + at)
+        f.write(struct.pack("<I", 0x7FFFFFFF))
+
+
+def test_unreadable_page_text(d):
+    cab = xvfb.medium_copy(d.tmp)
+    fixture.write(cab)
+    damage_memo_pointer(cab, 2)
+    s = common.Screen(d, cab=cab)
+    s.wait("library page 1")
+    line = s.search(fixture.WORD, option=1)
+    check(line == "fulltext search 2 done stop 5", f"the search goes on past the damaged page: {line}")
+    check(s.lines("fulltext unreadable ") == ["fulltext unreadable 2"], f"{s.lines('fulltext unreadable ')}")
+    log = error_log(s)
+    check(len(log) == 1 and "SEARCHMAIN" in log[0] and "record 2" in log[0], f"error log: {log}")
+    # Pages shown afterwards are not blamed for it.
+    s.click(common.RESULT_ROW1)
+    s.wait("result page 1 /")
+    s.click(common.MENU1)
+    s.wait_count("library page 1", 2)
+    check(error_log(s) == log, f"later lines: {error_log(s)[1:]}")
+    d.key("Escape")
+    xvfb.wait_exit(s.proc, 30)
+
+
 def main():
-    for test in (test_search_and_result_page, test_exact_and_no_hit, test_cancel_keeps_hits):
+    tests = (test_search_and_result_page, test_exact_and_no_hit, test_cancel_keeps_hits, test_input_during_the_search,
+             test_repeated_letters, test_unreadable_page_text)
+    only = sys.argv[1:]
+    for test in tests:
+        if only and test.__name__ not in only:
+            continue
         with xvfb.Display() as d:
             test(d)
         print(test.__name__, "ok")

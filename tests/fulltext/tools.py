@@ -82,8 +82,33 @@ def test_move_to_notes(d):
     xvfb.wait_exit(s.proc, 30)
 
 
+def test_enlarged_view_of_a_page_that_does_not_answer(d):
+    # The page's own script holds the browser busy for 15 s: the body is not
+    # handed over in time. The failure is logged, no view opens, and the
+    # page shown stays.
+    busy = '<img src="" onerror="var t = Date.now(); while (Date.now() - t < 15000) {}">'
+    entries = [(1, 0, "کتاب نخست", "متن صفحه" + busy + " با چند واژه در آن." * 40, "", "", 1)]
+    s = common.Screen(d, entries=entries)
+    s.wait("library page 1")
+    s.click(common.MAX_PAGE)
+    s.wait("enlarged view not opened", timeout=60)
+    check(not s.lines("enlarged view open "), f"a view was opened: {s.trace()}")
+    log_path = os.path.join(s.cab, "FONT", "ERROR.MSG")
+    with open(log_path, "rb") as f:
+        log = f.read().decode("cp1256").split("\r\n")[:-1]
+    check(len(log) == 1 and "MAXPAGE" in log[0], f"error log: {log}")
+    # Once the script has let go, the same page is on the screen.
+    s.wait_page_drawn()
+    d.screenshot(os.path.join(os.environ.get("KESTORIN_SHOTS", d.tmp), "fulltext_busy_page.png"))
+    d.key("Escape")
+    xvfb.wait_exit(s.proc, 30)
+
+
 def main():
-    for test in (test_zoom_and_enlarged_view, test_move_to_notes):
+    only = sys.argv[1:]
+    for test in (test_zoom_and_enlarged_view, test_move_to_notes, test_enlarged_view_of_a_page_that_does_not_answer):
+        if only and test.__name__ not in only:
+            continue
         t0 = time.monotonic()
         with xvfb.Display() as d:
             test(d)
