@@ -14,6 +14,7 @@
 #include "report/printers.h"
 #include "screens/msgbox.h"
 #include "widgets/notice.h"
+#include "widgets/yes_no_box.h"
 
 namespace kreader {
 
@@ -94,18 +95,22 @@ EscapeBinding& escape_binding() {
 }  // namespace
 
 int system_msgbox(std::string_view text, int type, std::string_view caption) {
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(q(caption));
-    box.setText(q(text).replace('\r', '\n'));
-    box.setLayoutDirection(Qt::RightToLeft);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    const auto dress = [&](QMessageBox& box) {
+        box.setWindowTitle(q(caption));
+        box.setText(q(text).replace('\r', '\n'));
+        box.setLayoutDirection(Qt::RightToLeft);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    };
     if (type == kcore::kYesNoExclamationNoDefault) {
+        // No ends the program: only a press of No may answer it, never Escape.
+        YesNoBox box(QApplication::activeWindow());
+        dress(box);
         box.setIcon(QMessageBox::Warning);
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::No);
-        box.setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes ? kcore::kAnswerYes : kcore::kAnswerNo;
     }
+    QMessageBox box(QApplication::activeWindow());
+    dress(box);
     box.setIcon(QMessageBox::Critical);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();

@@ -71,8 +71,18 @@ TEST_F(HooksTest, SystemQuestionDefaultsToNo) {
         b->defaultButton()->click();
     });
     EXPECT_EQ(kreader::system_msgbox(kcore::trap_text::kQuestionD, 308, kcore::trap_text::kErrorCaption), 7);
-    when_shown<QMessageBox>([](QMessageBox* b) { b->button(QMessageBox::Yes)->click(); });
+    // No ends the program, so Escape and a close request must not answer it.
+    bool up_after_escape = false, up_after_close = false;
+    when_shown<QMessageBox>([&](QMessageBox* b) {
+        press(b, Qt::Key_Escape);
+        up_after_escape = b->isVisible();
+        b->close();
+        up_after_close = b->isVisible();
+        b->button(QMessageBox::Yes)->click();
+    });
     EXPECT_EQ(kreader::system_msgbox(kcore::trap_text::kQuestionD, 308, kcore::trap_text::kErrorCaption), 6);
+    EXPECT_TRUE(up_after_escape);
+    EXPECT_TRUE(up_after_close);
     when_shown<QMessageBox>([](QMessageBox* b) {
         EXPECT_EQ(b->icon(), QMessageBox::Critical);
         EXPECT_NE(b->text().indexOf("\n1) Start \n"), -1);  // CR line breaks shown as lines
