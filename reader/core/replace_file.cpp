@@ -34,7 +34,12 @@ bool sync(std::FILE* f) {
 
 }  // namespace
 
-bool replace_file(const std::string& path, std::string_view bytes) {
+bool replace_file(const std::string& path, std::string_view bytes, int* why) {
+    int reason = 0;
+    const auto failed = [&] {
+        if (!reason) reason = errno;
+        return false;
+    };
     // A name of our own beside the target; "x" never opens an existing file
     // or follows a link planted under that name.
     std::string temp;
@@ -45,17 +50,24 @@ bool replace_file(const std::string& path, std::string_view bytes) {
         f = std::fopen(temp.c_str(), "wbx");
         if (!f && errno != EEXIST) break;  // only a taken name is worth another try
     }
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ok && sync(f);
-    ok = std::fclose(f) == 0 && ok;
+    if (!f) {
+        failed();
+        if (why) *why = reason;
+        return false;
+    }
+    errno = 0;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() || failed();
+    ok = (std::fflush(f) == 0 || failed()) && ok;
+    ok = ok && (sync(f) || failed());
+    ok = (std::fclose(f) == 0 || failed()) && ok;
     std::error_code ec;
     if (ok) {
         std::filesystem::rename(temp, path, ec);
+        if (ec) reason = ec.value();
         ok = !ec;
     }
     if (!ok) std::filesystem::remove(temp, ec);
+    if (why) *why = ok ? 0 : reason;
     return ok;
 }
 

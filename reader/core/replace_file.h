@@ -9,7 +9,8 @@ namespace kcore {
 
 // Makes `bytes` the content of `path`. False when the new file cannot be
 // created, written or closed, or cannot take the old one's place; the old
-// file (if any) then stays as it was and no new file is left behind.
-bool replace_file(const std::string& path, std::string_view bytes);
+// file (if any) then stays as it was and no new file is left behind, and
+// `why` (when given) receives the system's reason (errno), 0 when it gave none.
+bool replace_file(const std::string& path, std::string_view bytes, int* why = nullptr);
 
 }  // namespace kcore

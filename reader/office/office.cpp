@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -17,6 +16,7 @@
 #include "app/trace.h"
 #include "core/cp1256.h"
 #include "core/errors.h"
+#include "core/replace_file.h"
 
 namespace kreader::office {
 
@@ -94,21 +94,10 @@ QString csv_field(const QString& s) {
 }  // namespace
 
 void replace_file(const std::string& path, std::string_view bytes) {
-    // A new file beside the old one, renamed over it once it is complete.
-    QSaveFile f(local(path));
-    errno = 0;
-    if (!f.open(QIODevice::WriteOnly) ||
-        f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        const int why = errno;
-        f.cancelWriting();
-        if (why) kcore::fail(std::error_code(why, std::generic_category()));
-        kcore::fail(kcore::err::read_write_failed, "cannot write " + path);
-    }
-    errno = 0;
-    if (!f.commit()) {
-        if (errno) kcore::fail(std::error_code(errno, std::generic_category()));
-        kcore::fail(kcore::err::read_write_failed, "cannot write " + path);
-    }
+    int why = 0;
+    if (kcore::replace_file(path, bytes, &why)) return;
+    if (why) kcore::fail(std::error_code(why, std::generic_category()));
+    kcore::fail(kcore::err::read_write_failed, "cannot write " + path);
 }
 
 std::string soffice() {
