@@ -6,6 +6,7 @@
 // (Ruffle's first sign of playing), and "movie failed <why>".
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 
 #include "app/trace.h"
 #include "flash/player.h"
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
     QObject::connect(&player, &kreader::flash::FlashPlayer::movie_failed,
                      [](const QString& m) { kreader::trace(QStringLiteral("movie failed ") + m); });
     player.load_movie(QDir::cleanPath(QDir::current().absoluteFilePath(movie)));
-    player.showFullScreen();
+    // The screen's whole area, set by hand: without a window manager a
+    // full-screen request is never granted.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) player.setGeometry(screen->geometry());
+    player.show();
     return QApplication::exec();
 }
