@@ -112,31 +112,34 @@ def main():
     # costs less per file than the fa_IR locale does under Wine.
     cp_runs, seq_runs, anchor_runs = [], [], []
     with wine.Prefix() as w:
-        # Wine's libraries and the tree in memory before anything is timed.
+        # Wine's libraries and the tree in memory before anything is timed;
+        # the warm-up's copy is what every later copy must hold.
         if run_timed(w, anchor, ["CAB", "C:\\Warm"], medium) is None:
             return 1
+        want = listing(w.unix_path("C:\\Warm"))
         shutil.rmtree(w.unix_path("C:\\Warm"))
         # The same tree on all sides, written to the prefix's file system;
-        # runs alternate (which of the two goes first too), each after a sync
-        # so that none pays for another's write-back.
+        # runs alternate (which of the two goes first too), each on a file
+        # system as the last left it: after a sync, with no other copy on it.
         for rep in range(REPEAT):
-            install_dir, anchor_dir = f"C:\\Kestorin{rep}", f"C:\\Anchor{rep}"
-            jobs = [(anchor_runs, anchor, ["CAB", anchor_dir]), (seq_runs, drive, [install_dir, "--quiet"])]
-            for runs, exe, args in jobs if rep % 2 == 0 else reversed(jobs):
+            jobs = [(anchor_runs, anchor, ["CAB", f"C:\\Anchor{rep}"], f"C:\\Anchor{rep}"),
+                    (seq_runs, drive, [f"C:\\Kestorin{rep}", "--quiet"], f"C:\\Kestorin{rep}")]
+            for runs, exe, args, target in jobs if rep % 2 == 0 else reversed(jobs):
                 subprocess.run(["sync"])
                 t = run_timed(w, exe, args, medium)
                 if t is None:
                     return 1
                 runs.append(t)
-            # Both ended with the same tree: the anchor did the same work.
-            got, want = listing(w.unix_path(install_dir)), listing(w.unix_path(anchor_dir))
-            got = [e for e in got if e[0] not in ("INSTALL.CFG", "Kestorin.EXE", "Uninstall.EXE")]
-            if got != want:
-                print(f"install_copy: the two copies differ ({len(got)} and {len(want)} files)", file=sys.stderr)
-                return 1
-            shutil.rmtree(w.unix_path(install_dir))
-            shutil.rmtree(w.unix_path(anchor_dir))
-            target_cp = os.path.join(w.root, f"cp-copy{rep}")
+                print(f"run: {os.path.basename(exe)} {t:.3f}", file=sys.stderr)  # the spread behind the medians
+                # Both end with the same tree: the anchor does the same work.
+                got = [e for e in listing(w.unix_path(target))
+                       if e[0] not in ("INSTALL.CFG", "Kestorin.EXE", "Uninstall.EXE")]
+                if got != want:
+                    print(f"install_copy: {os.path.basename(exe)} copied {len(got)} files, not {len(want)}",
+                          file=sys.stderr)
+                    return 1
+                shutil.rmtree(w.unix_path(target))
+            target_cp = os.path.join(w.root, "cp-copy")
             subprocess.run(["sync"])
             t0 = time.monotonic()
             subprocess.run(["cp", "-r", cab, target_cp], check=True)
