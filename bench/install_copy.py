@@ -1,12 +1,16 @@
-"""Copy throughput of the install sequence under Wine beside `cp -r`.
+"""Copy throughput of the install sequence under Wine against Wine's own copy.
 
 Generates a tree (thousands of files, a few hundred MB, kept in
 build/bench-install), runs the install sequence on it through the test
 driver install_drive.exe (setup.exe's sequence without its screens) into a
-private Wine prefix, and copies the same tree with `cp -r`. Prints
-`install_copy_s` (the sequence from its start to its finish: scan, free-space
-check, folders, copy, later steps) and `cp_s`, medians of three alternating
-runs, and `install_copy_vs_cp` (cp_s / install_copy_s: 1 is as fast as cp).
+private Wine prefix, and in the same prefix the anchor copy_anchor.exe
+(bench/anchors: one walk of the tree, CreateDirectoryA per folder and
+CopyFileA per file, the least a Windows program does for this copy). The two
+alternate, three runs each, after one unmeasured warm-up. Prints
+`install_copy_s` (the sequence from its start to its finish: scan,
+free-space check, folders, copy, later steps) and `install_copy_anchor_s`,
+medians, and `install_copy_vs_anchor` (anchor ÷ install: 1 is as fast as
+Wine's own copy). `cp_s` is `cp -r` of the same tree, for information.
 `install_setup_s` is setup.exe itself with its screens on the same tree, from
 the click on [next step] to the finish picture.
 """
@@ -76,6 +80,22 @@ def setup_run(cab):
         return time.monotonic() - t0
 
 
+def run_timed(w, exe, args, medium):
+    """One run of a Windows program that prints `seconds: S`; returns S, or
+    None after a message when it failed."""
+    r = w.run(exe, *args, cwd=medium, timeout=1800)
+    out = r.stdout.decode("cp1256", "replace")
+    if r.returncode != 0 or "seconds:" not in out or ("state:" in out and "state: finished" not in out):
+        print(f"install_copy: {os.path.basename(exe)} failed ({r.returncode}): {out[-500:]}", file=sys.stderr)
+        return None
+    return float(out.split("seconds:")[1].split()[0])
+
+
+def listing(top):
+    return sorted((os.path.relpath(os.path.join(dp, f), top), os.path.getsize(os.path.join(dp, f)))
+                  for dp, _, fs in os.walk(top) for f in fs)
+
+
 def main():
     bench_dir = os.path.join(root, "build", "bench-install")
     medium = os.path.join(bench_dir, "medium")
@@ -84,36 +104,55 @@ def main():
     total = sum(os.path.getsize(os.path.join(dp, f)) for dp, _, fs in os.walk(cab) for f in fs)
     count = sum(len(fs) for _, _, fs in os.walk(cab))
     drive = os.path.join(iw.bin_dir(), "install_drive.exe")
+    anchor = os.path.join(iw.bin_dir(), "copy_anchor.exe")
+    if not os.path.exists(anchor):
+        print(f"install_copy: {anchor} missing (scripts/build)", file=sys.stderr)
+        return 1
     # The copy needs no Persian file names: Wine's default locale, which
     # costs less per file than the fa_IR locale does under Wine.
-    env = None
-    cp_runs, seq_runs = [], []
+    cp_runs, seq_runs, anchor_runs = [], [], []
     with wine.Prefix() as w:
-        # The same tree on both sides, written to the prefix's file system;
-        # runs alternate, each after a sync so that neither pays for the
-        # other's write-back.
+        # Wine's libraries and the tree in memory before anything is timed;
+        # the warm-up's copy is what every later copy must hold.
+        if run_timed(w, anchor, ["CAB", "C:\\Warm"], medium) is None:
+            return 1
+        want = listing(w.unix_path("C:\\Warm"))
+        shutil.rmtree(w.unix_path("C:\\Warm"))
+        # The same tree on all sides, written to the prefix's file system;
+        # runs alternate (which of the two goes first too), each on a file
+        # system as the last left it: after a sync, with no other copy on it.
         for rep in range(REPEAT):
-            target_cp = os.path.join(w.root, f"cp-copy{rep}")
+            jobs = [(anchor_runs, anchor, ["CAB", f"C:\\Anchor{rep}"], f"C:\\Anchor{rep}"),
+                    (seq_runs, drive, [f"C:\\Kestorin{rep}", "--quiet"], f"C:\\Kestorin{rep}")]
+            for runs, exe, args, target in jobs if rep % 2 == 0 else reversed(jobs):
+                subprocess.run(["sync"])
+                t = run_timed(w, exe, args, medium)
+                if t is None:
+                    return 1
+                runs.append(t)
+                print(f"run: {os.path.basename(exe)} {t:.3f}", file=sys.stderr)  # the spread behind the medians
+                # Both end with the same tree: the anchor does the same work.
+                got = [e for e in listing(w.unix_path(target))
+                       if e[0] not in ("INSTALL.CFG", "Kestorin.EXE", "Uninstall.EXE")]
+                if got != want:
+                    print(f"install_copy: {os.path.basename(exe)} copied {len(got)} files, not {len(want)}",
+                          file=sys.stderr)
+                    return 1
+                shutil.rmtree(w.unix_path(target))
+            target_cp = os.path.join(w.root, "cp-copy")
             subprocess.run(["sync"])
             t0 = time.monotonic()
             subprocess.run(["cp", "-r", cab, target_cp], check=True)
             cp_runs.append(time.monotonic() - t0)
-            subprocess.run(["sync"])
-            r = w.run(drive, f"C:\\Kestorin{rep}", "--quiet", cwd=medium, extra=env, timeout=1800)
-            out = r.stdout.decode("cp1256", "replace")
-            if r.returncode != 0 or "state: finished" not in out:
-                print(f"install_copy: failed ({r.returncode}): {out[-500:]}", file=sys.stderr)
-                return 1
-            seq_runs.append(float(out.split("seconds:")[1].split()[0]))
             shutil.rmtree(target_cp)
-            shutil.rmtree(w.unix_path(f"C:\\Kestorin{rep}"))
-    seq_s, cp_s = statistics.median(seq_runs), statistics.median(cp_runs)
+    seq_s, anchor_s, cp_s = (statistics.median(r) for r in (seq_runs, anchor_runs, cp_runs))
     setup_s = setup_run(cab)
     print(f"install_tree_files: {count}")
     print(f"install_tree_mb: {total / 1e6:.1f}")
     print(f"install_copy_s: {seq_s:.3f}")
+    print(f"install_copy_anchor_s: {anchor_s:.3f}")
+    print(f"install_copy_vs_anchor: {anchor_s / seq_s:.2f}")
     print(f"cp_s: {cp_s:.3f}")
-    print(f"install_copy_vs_cp: {cp_s / seq_s:.2f}")
     if setup_s is not None:
         print(f"install_setup_s: {setup_s:.3f}")
     return 0

@@ -172,17 +172,19 @@ void InstallSequence::CopyLoop() {
         copied_bytes_ += tables_.SizeTable[i];
         screen_.set_progress(gauge_units(copied_bytes_), "File: " + source);
         screen_.pump_messages();
-        // An existing target is left untouched, whatever it holds.
-        if (!host_.file_exists(target)) CopyOneFile(source, target);
+        // Only a missing target is copied; an existing one is left untouched,
+        // whatever it holds. The copy's creation of the target is the test.
+        CopyOneFile(source, target);
     }
 }
 
-void InstallSequence::CopyOneFile(const std::string& source, const std::string& target) {
-    // Every caller copies only onto a missing target. A copy that fails
-    // part-way must not leave its unfinished file behind: a later run would
-    // find it existing and never copy it again.
+bool InstallSequence::CopyOneFile(const std::string& source, const std::string& target) {
+    // Every caller copies only onto a missing target, and the host never
+    // touches an existing one. A copy that fails part-way must not leave its
+    // unfinished file behind: a later run would find it existing and never
+    // copy it again.
     try {
-        host_.copy_file(source, target);
+        return host_.copy_file(source, target);
     } catch (...) {
         if (host_.file_exists(target)) host_.delete_file(target);
         throw;

@@ -90,7 +90,7 @@ private:
     void run();
     bool CreateTargetFolders();
     void CopyLoop();
-    void CopyOneFile(const std::string& source, const std::string& target);
+    bool CopyOneFile(const std::string& source, const std::string& target);
     void Renames();
 
     InstallHost& host_;

@@ -58,8 +58,12 @@ public:
     virtual bool create_folders(const std::string& path) = 0;
     // Creates one folder (its parent must exist); the result is not reported.
     virtual void create_folder(const std::string& path) = 0;
-    // CopyOneFile: the whole content into a newly created file; throws InstallError.
-    virtual void copy_file(const std::string& source, const std::string& target) = 0;
+    // CopyOneFile: the whole content into a newly created file. The target is
+    // created only where no file of its name exists (the test and the
+    // creation are one step); false, with nothing touched and the source not
+    // opened, when one does. Throws InstallError when the target cannot be
+    // created or the source cannot be opened or read.
+    virtual bool copy_file(const std::string& source, const std::string& target) = 0;
     virtual void delete_file(const std::string& path) = 0;                            // not reported
     virtual void rename_file(const std::string& from, const std::string& to) = 0;     // not reported
     // The lines of a text file (CR LF or LF ends a line; a last line ending

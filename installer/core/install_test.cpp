@@ -185,12 +185,21 @@ public:
         Node* parent = parent_of(p, &leaf);
         if (parent && !parent->child(leaf)) mkdirs(p);
     }
-    void copy_file(const std::string& source, const std::string& target) override {
-        Node* s = lookup(source);
-        if (!s || s->dir || s->unreadable) throw InstallError("Cannot open file \"" + source + "\"");
+    // As the Win32 host: the target is created first, and only where its
+    // name is free; then the source is opened.
+    bool copy_file(const std::string& source, const std::string& target) override {
+        if (Node* t = lookup(target)) {
+            if (!t->dir) return false;
+            throw InstallError("Cannot create file \"" + target + "\"");
+        }
         std::string leaf;
         Node* parent = parent_of(target, &leaf);
         if (!parent) throw InstallError("Cannot create file \"" + target + "\"");
+        Node* s = lookup(source);
+        if (!s || s->dir || s->unreadable) {
+            put(target, "");
+            throw InstallError("Cannot open file \"" + source + "\"");
+        }
         std::string bytes = s->content;
         if (s->breaks_midway) {
             put(target, bytes.substr(0, bytes.size() / 2));
@@ -198,6 +207,7 @@ public:
         }
         put(target, bytes);
         log.push_back("copy " + source + " -> " + target);
+        return true;
     }
     void delete_file(const std::string& p) override {
         std::string leaf;
@@ -564,6 +574,7 @@ TEST(InstallSequence, UnreadableFileStopsTheSequenceAtThatFile) {
     EXPECT_EQ(s.state, "installing");
     EXPECT_EQ(s.file_label, "File: CAB\\data\\list.dbf");
     EXPECT_EQ(m.content("C:\\Kestorin\\Kestorin.dat"), "MZ-reader");  // copied before, stays
+    EXPECT_EQ(m.lookup("C:\\Kestorin\\data\\list.dbf"), nullptr);      // created, then removed
     EXPECT_EQ(m.lookup("C:\\Kestorin\\help\\index.htm"), nullptr);     // never reached
     EXPECT_EQ(m.lookup("C:\\Kestorin\\Kestorin.EXE"), nullptr);  // no rename
     EXPECT_TRUE(m.writes.empty());

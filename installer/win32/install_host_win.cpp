@@ -126,28 +126,40 @@ std::vector<icore::FoundEntry> Win32InstallHost::list_folder(const std::string& 
 bool Win32InstallHost::create_folders(const std::string& path) {
     std::string p = path;
     while (p.size() > 3 && (p.back() == '\\' || p.back() == '/')) p.pop_back();
-    if (p.empty() || folder_exists(p)) return !p.empty();
-    const auto cut = p.find_last_of("\\/");
-    if (cut != std::string::npos && cut > 0) {
-        std::string parent = p.substr(0, cut);
-        if (parent.size() == 2 && parent[1] == ':') parent += '\\';
-        if (parent != p && !folder_exists(parent)) create_folders(parent);
+    if (p.empty()) return false;
+    // The creation first: a folder of the tree is new in the common case,
+    // and each look at the disk costs a lookup of the name under Wine.
+    if (CreateDirectoryA(p.c_str(), nullptr)) return true;
+    if (GetLastError() == ERROR_PATH_NOT_FOUND) {
+        const auto cut = p.find_last_of("\\/");
+        if (cut != std::string::npos && cut > 0) {
+            std::string parent = p.substr(0, cut);
+            if (parent.size() == 2 && parent[1] == ':') parent += '\\';
+            if (parent != p && create_folders(parent) && CreateDirectoryA(p.c_str(), nullptr)) return true;
+        }
     }
-    CreateDirectoryA(p.c_str(), nullptr);
     return folder_exists(p);
 }
 
 void Win32InstallHost::create_folder(const std::string& path) { CreateDirectoryA(path.c_str(), nullptr); }
 
-void Win32InstallHost::copy_file(const std::string& source, const std::string& target) {
+bool Win32InstallHost::copy_file(const std::string& source, const std::string& target) {
     static std::vector<char> buffer(kCopyBuffer);
+    // The target first, created only when its name is free: this is the
+    // existence test as well, one lookup of the name instead of two. The
+    // source of a file that is already there is never opened.
+    Handle out(CreateFileA(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!out.ok()) {
+        const DWORD code = GetLastError();
+        if (file_exists(target)) return false;
+        SetLastError(code);
+        Fail("Cannot create file", target);
+    }
     // No shared access on the source while it is copied.
     Handle in(CreateFileA(source.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!in.ok()) Fail("Cannot open file", source);
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(in.get(), &size)) Fail("Cannot read file", source);
-    Handle out(CreateFileA(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!out.ok()) Fail("Cannot create file", target);
     long long left = size.QuadPart;
     while (left > 0) {
         const DWORD want = left < static_cast<long long>(kCopyBuffer) ? static_cast<DWORD>(left) : kCopyBuffer;
@@ -163,6 +175,7 @@ void Win32InstallHost::copy_file(const std::string& source, const std::string& t
     }
     out.close();  // the target first, then the source
     in.close();
+    return true;
 }
 
 void Win32InstallHost::delete_file(const std::string& path) { DeleteFileA(path.c_str()); }

@@ -13,7 +13,7 @@ public:
     std::vector<icore::FoundEntry> list_folder(const std::string& prefix) override;
     bool create_folders(const std::string& path) override;
     void create_folder(const std::string& path) override;
-    void copy_file(const std::string& source, const std::string& target) override;
+    bool copy_file(const std::string& source, const std::string& target) override;
     void delete_file(const std::string& path) override;
     void rename_file(const std::string& from, const std::string& to) override;
     std::vector<std::string> read_lines(const std::string& path) override;

@@ -29,9 +29,16 @@ with wine.Prefix() as w:
 
     # A second run over the install: an existing file is left as it is, the
     # two programs come again (their .dat copies were renamed).
+    # The medium's copy of that file is held unshared meanwhile: a file that
+    # is not copied is not read either, so it cannot stop the run.
     with open(os.path.join(install_dir, "help", "index.htm"), "wb") as f:
         f.write(b"changed by the user")
-    r = w.run(drive, "C:\\Kestorin", "--quiet", cwd=medium, extra=env, timeout=300)
+    holder = w.popen(os.path.join(iw.bin_dir(), "holdfile.exe"), r"C:\medium\CAB\help\index.htm")
+    check(holder.stdout.readline().strip() == b"held", "holdfile could not open the file")
+    try:
+        r = w.run(drive, "C:\\Kestorin", "--quiet", cwd=medium, extra=env, timeout=300)
+    finally:
+        holder.kill()
     check(r.returncode == 0, f"second run: {r.stdout[-500:]}")
     with open(os.path.join(install_dir, "help", "index.htm"), "rb") as f:
         check(f.read() == b"changed by the user", "an existing file was overwritten")
