@@ -58,20 +58,27 @@ QImage screen_picture(const demo::Medium& m, const char* name) {
 
 }  // namespace
 
-TEST(DemoInstallerScreens, GifsWithSeeThroughSilverAndButtonsUnderTheHotAreas) {
+// A medium holding the installer's screen pictures, as the generator writes them.
+class DemoInstallerScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        bool found = false;
+        for (const auto& a : demo::assets())
+            if (a.name == "installer_screens") {
+                a.write(m);
+                found = true;
+            }
+        ASSERT_TRUE(found);
+    }
     int argc = 1;
-    char arg0[] = "demo_tests";
-    char* argv[] = {arg0};
-    QGuiApplication app(argc, argv);
+    char arg0[11] = "demo_tests";
+    char* argv[1] = {arg0};
+    QGuiApplication app{argc, argv};
     QTemporaryDir dir;
-    demo::Medium m(dir.path().toStdString(), {});
-    bool found = false;
-    for (const auto& a : demo::assets())
-        if (a.name == "installer_screens") {
-            a.write(m);
-            found = true;
-        }
-    ASSERT_TRUE(found);
+    demo::Medium m{dir.path().toStdString(), {}};
+};
+
+TEST_F(DemoInstallerScreens, GifsWithSeeThroughSilverAndButtonsUnderTheHotAreas) {
 
     for (const char* name :
          {"welcome.gif", "path.gif", "chooser.gif", "confirm.gif", "finish.gif", "finish2.gif"}) {
@@ -117,15 +124,7 @@ TEST(DemoInstallerScreens, GifsWithSeeThroughSilverAndButtonsUnderTheHotAreas) {
 }
 
 // Persian paragraphs and labels end flush right in their boxes.
-TEST(DemoInstallerScreens, PersianTextEndsFlushRight) {
-    int argc = 1;
-    char arg0[] = "demo_tests";
-    char* argv[] = {arg0};
-    QGuiApplication app(argc, argv);
-    QTemporaryDir dir;
-    demo::Medium m(dir.path().toStdString(), {});
-    for (const auto& a : demo::assets())
-        if (a.name == "installer_screens") a.write(m);
+TEST_F(DemoInstallerScreens, PersianTextEndsFlushRight) {
 
     struct Case { const char* picture; QRect box; size_t min_lines; } cases[] = {
         {"welcome.gif", {140, 240, 540, 200}, 3},  // the copyright paragraph

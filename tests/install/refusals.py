@@ -31,13 +31,7 @@ for name, spoil, want in (("no-cab", no_cab, NO_CAB), ("huge-file", huge_file, T
         w = s.wine
         iw.make_medium(s.medium, TREE)
         spoil(s.medium)
-        s.proc = w.popen(os.path.join(s.medium, "setup.exe"), display=s.display.display, cwd=s.medium, extra=env)
-        s.wait_form(s.WELCOME)
-        s.click(s.WELCOME, instui.FORM1_NEXT)
-        s.wait_only(s.PATH)
-        s.click(s.PATH, instui.NEXT)
-
-        box = wait_for(lambda: s.message_boxes(), 300, interval=0.5, what="the error box")[0]
+        box = s.install_to_error_box(extra=env)
         check(box.title == "برنامه نصب ", f"{name}: error box title {box.title!r}")
         check(want in " ".join(box.texts), f"{name}: error box text {box.texts}")
         s.screenshot(f"refusal-{name}.png")

@@ -16,13 +16,7 @@ with instui.Session() as s:
     holder = w.popen(os.path.join(iw.bin_dir(), "holdfile.exe"), r"C:\medium\CAB\data\list.fpt")
     try:
         check(holder.stdout.readline().strip() == b"held", "holdfile could not open the file")
-        s.proc = w.popen(os.path.join(s.medium, "setup.exe"), display=s.display.display, cwd=s.medium, extra=env)
-        s.wait_form(s.WELCOME)
-        s.click(s.WELCOME, instui.FORM1_NEXT)
-        s.wait_only(s.PATH)
-        s.click(s.PATH, instui.NEXT)
-
-        box = wait_for(lambda: s.message_boxes(), 300, interval=0.5, what="the error box")[0]
+        box = s.install_to_error_box(extra=env)
         check(box.title == "برنامه نصب ", f"error box title {box.title!r}")
         text = " ".join(box.texts)
         check('Cannot open file "CAB\\data\\list.fpt"' in text, f"error box text {box.texts}")

@@ -122,10 +122,20 @@ class Session:
         return False
 
     # -- running ----------------------------------------------------------
-    def start(self, cwd=None):
+    def start(self, cwd=None, extra=None):
         self.proc = self.wine.popen(os.path.join(self.medium, "setup.exe"), display=self.display.display,
-                                    cwd=cwd or self.medium)
+                                    cwd=cwd or self.medium, extra=extra)
         return self.proc
+
+    def install_to_error_box(self, extra=None):
+        """Starts setup.exe, goes through the welcome and install-path screens
+        and returns the error box that the install sequence shows."""
+        self.start(extra=extra)
+        self.wait_form(WELCOME)
+        self.click(WELCOME, FORM1_NEXT)
+        self.wait_only(PATH)
+        self.click(PATH, NEXT)
+        return wait_for(lambda: self.message_boxes(), 300, interval=0.5, what="the error box")[0]
 
     def wait_exit(self, timeout=60):
         try:
