@@ -5,17 +5,24 @@
 // line break.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kcore {
 
 // The text for the edit box: every CR LF, CR or LF one LF.
 std::string notes_for_edit(std::string_view notes);
 
-// The notes after the edit box held `edited` (LF line breaks), when it was
-// filled from `original`: the breaks the user left alone keep their original
-// bytes (a bare CR stays a CR), the ones typed are CR LF; an unchanged text
-// is the original, byte for byte.
-std::string notes_from_edit(std::string_view edited, std::string_view original);
+// The notes' line breaks in order, each CR LF, CR or LF as it stands: the
+// breaks between the edit box's lines when it is filled from `notes`.
+std::vector<std::string_view> notes_breaks(std::string_view notes);
+
+// The notes from the edit box's lines: each line but the last followed by
+// its break in `breaks`; a break without bytes (one the user made) and any
+// past the end of `breaks` are CR LF. A bare LF that would follow a bare CR
+// directly (the line between them emptied) is written CR LF, so that the
+// two breaks stay two.
+std::string notes_from_lines(const std::vector<std::string_view>& lines,
+                             const std::vector<std::string_view>& breaks);
 
 // `text` with every line break (LF, CR or CR LF) one CR LF, as the notes
 // and everything written from them have it: for text that comes in with

@@ -121,34 +121,33 @@ TEST(NotesLineBreaks, TextComingInGetsCrLf) {
     EXPECT_EQ(kcore::notes_after_move("x", "sel\none", "body"), "xsel\r\none\r---------------------------\r");
 }
 
-TEST(NotesLineBreaks, AnEditKeepsTheBreaksItDidNotTouch) {
-    const std::string sep = "\r---------------------------\r";
-    const std::string notes = "one\r\ntwo" + sep + "three\nfour" + sep;
-    // The box shows every break as LF.
-    ASSERT_EQ(kcore::notes_for_edit(notes),
-              "one\ntwo\n---------------------------\nthree\nfour\n---------------------------\n");
-    struct Case { const char* what; std::string edited; std::string want; } cases[] = {
-        {"unchanged", kcore::notes_for_edit(notes), notes},
-        {"a letter typed", "one!\ntwo\n---------------------------\nthree\nfour\n---------------------------\n",
-         "one!\r\ntwo" + sep + "three\nfour" + sep},
-        {"a letter typed at the end", kcore::notes_for_edit(notes) + "x", notes + "x"},
-        {"a line typed", kcore::notes_for_edit(notes) + "new\n", notes + "new\r\n"},
-        {"a break typed inside a line",
-         "one\ntw\no\n---------------------------\nthree\nfour\n---------------------------\n",
-         "one\r\ntw\r\no" + sep + "three\nfour" + sep},
-        {"two lines joined", "one\ntwo\n---------------------------\nthreefour\n---------------------------\n",
-         "one\r\ntwo" + sep + "threefour" + sep},
-        {"a line deleted", "one\ntwo\n---------------------------\nfour\n---------------------------\n",
-         "one\r\ntwo" + sep + "four" + sep},
-        {"edits at both ends", "ONE\ntwo\n---------------------------\nthree\nfour\n---------------------------\nend",
-         "ONE\r\ntwo" + sep + "three\nfour" + sep + "end"},
-        {"an edit in the middle of each piece",
-         "one\ntwo!\n---------------------------\nthree\nfour!\n---------------------------\n",
-         "one\r\ntwo!" + sep + "three\nfour!" + sep},
-        {"everything replaced", "a\nb", "a\r\nb"},
-        {"emptied", "", ""},
+TEST(NotesLineBreaks, LinesComeBackWithTheirBreaks) {
+    auto lines = [](const std::string& box) {
+        std::vector<std::string> out(1);
+        for (char c : box) {
+            if (c == '\n') out.emplace_back();
+            else out.back().push_back(c);
+        }
+        return out;
     };
-    for (const auto& c : cases) EXPECT_EQ(kcore::notes_from_edit(c.edited, notes), c.want) << c.what;
-    // Text typed into empty notes.
-    EXPECT_EQ(kcore::notes_from_edit("a\n\nb", ""), "a\r\n\r\nb");
+    auto views = [](const std::vector<std::string>& v) { return std::vector<std::string_view>(v.begin(), v.end()); };
+    // The box's lines with the notes' own breaks are the notes.
+    for (const std::string notes : {"", "a", "a\r\nb", "a\rb\nc\r\n", "\r\n\r\r\n\n", "x\r---------------------------\r"}) {
+        const auto l = lines(kcore::notes_for_edit(notes));
+        EXPECT_EQ(kcore::notes_from_lines(views(l), kcore::notes_breaks(notes)), notes) << notes;
+    }
+    struct Case { const char* what; std::vector<std::string> lines; std::vector<std::string_view> breaks; const char* want; };
+    const Case cases[] = {
+        {"breaks made by the user", {"a", "b", "c"}, {"\r", ""}, "a\rb\r\nc"},
+        {"more lines than breaks", {"a", "b", "c"}, {"\n"}, "a\nb\r\nc"},
+        {"a line emptied between a CR and an LF", {"a", "", "c"}, {"\r", "\n"}, "a\r\r\nc"},
+        {"two lines emptied", {"a", "", "", "c"}, {"\r", "\n", "\n"}, "a\r\r\n\nc"},
+        {"an LF after a CR that ends a line", {"a", "b"}, {"\r"}, "a\rb"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = kcore::notes_from_lines(views(c.lines), c.breaks);
+        EXPECT_EQ(out, c.want) << c.what;
+        // Read back, the notes have the same lines.
+        EXPECT_EQ(lines(kcore::notes_for_edit(out)), c.lines) << c.what;
+    }
 }

@@ -224,12 +224,10 @@ TEST_F(SettingStoreTest, FullDiskKeepsBothOldFilesAndShowsBothMessages) {
     EXPECT_EQ(files, 2);  // nothing half-written left beside them
 }
 
-TEST(NotesEdit, BreaksBecomeOneKindInTheBoxAndComeBackUnchangedWhenNotEdited) {
+TEST(NotesEdit, BreaksBecomeOneKindInTheBoxAndAreKeptInOrder) {
     const std::string notes = "a\r---------------------------\rb\r\nc\nd";
     EXPECT_EQ(notes_for_edit(notes), "a\n---------------------------\nb\nc\nd");
-    EXPECT_EQ(notes_from_edit(notes_for_edit(notes), notes), notes);
-    EXPECT_EQ(notes_from_edit("a\nx", notes), "a\rx");  // the break after "a" was not edited
-    EXPECT_EQ(notes_from_edit("", notes), "");
-    EXPECT_EQ(notes_from_edit("", ""), "");
+    EXPECT_EQ(notes_breaks(notes), (std::vector<std::string_view>{"\r", "\r", "\r\n", "\n"}));
+    EXPECT_TRUE(notes_breaks("").empty());
     EXPECT_EQ(kNotesTitle, utf8_to_cp1256("يادداشت"));
 }

@@ -16,6 +16,7 @@
 #include "core/paths.h"
 #include "os/os.h"
 #include "screens/notepad_layout.h"
+#include "screens/notes_breaks.h"
 #include "screens/screens.h"
 #include "widgets/hotarea.h"
 
@@ -53,6 +54,7 @@ notepad_lib::notepad_lib(QWidget* host) : QWidget(host), print_dialog_(open_prin
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSize(12);
     edit1_->setFont(font);
+    breaks_ = new NotesBreaks(edit1_->document());
 
     // چاپ يادداشت / خالي كردن يادداشت / ذخيره يادداشت / خواندن اطلاعات جديد
     make_area("printer", layout::printer, "image\\notepage--print.png", "printer01",
@@ -89,18 +91,9 @@ HotArea* notepad_lib::area(const std::string& name) const {
     return findChild<HotArea*>(QString::fromStdString(name), Qt::FindDirectChildrenOnly);
 }
 
-std::string notepad_lib::text() const {
-    // The raw text: toPlainText() would turn no-break spaces into blanks.
-    // Its block and line separators are the box's line breaks.
-    QString box = edit1_->document()->toRawText();
-    box.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return kcore::notes_from_edit(kcore::utf8_to_cp1256(box.toStdString()), filled_from_);
-}
+std::string notepad_lib::text() const { return breaks_->notes(); }
 
-void notepad_lib::set_text(std::string_view text) {
-    filled_from_ = std::string(text);
-    edit1_->setPlainText(q1256(kcore::notes_for_edit(text)));
-}
+void notepad_lib::set_text(std::string_view text) { breaks_->fill(text); }
 
 void notepad_lib::play() {
     // The file is not looked for first: a missing one plays nothing.
@@ -119,7 +112,6 @@ void notepad_lib::print() {
 
 void notepad_lib::clear() {
     edit1_->clear();
-    filled_from_.clear();
     kcore::globals().fishtext.clear();
     trace("notepad clear");
 }

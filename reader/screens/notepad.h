@@ -18,6 +18,7 @@ class QPlainTextEdit;
 namespace kreader {
 
 class HotArea;
+class NotesBreaks;
 
 class notepad_lib : public QWidget, public NotesHost {
     Q_OBJECT
@@ -55,7 +56,7 @@ private:
 
     QPixmap background_;
     QPlainTextEdit* edit1_ = nullptr;
-    std::string filled_from_;  // the notes the edit box was filled with
+    NotesBreaks* breaks_ = nullptr;  // the bytes of the edit box's line breaks
     std::function<void(QWidget*)> print_dialog_;
 };
 

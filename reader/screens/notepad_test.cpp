@@ -8,6 +8,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "core/cp1256.h"
@@ -227,4 +230,111 @@ TEST_F(NotesScreen, HoverPicturesAreHiddenAndNamedAsTheScreenNamesThem) {
         EXPECT_EQ(hover->size(), QSize(30, 20)) << name;
     }
     delete n;
+}
+
+namespace {
+
+// Edits made as a user makes them: the cursor placed, keys pressed.
+struct Box {
+    QPlainTextEdit* e;
+    void at(int line, int column) {  // column -1: the line's end
+        QTextCursor c(e->document()->findBlockByNumber(line));
+        if (column < 0) c.movePosition(QTextCursor::EndOfBlock);
+        else c.setPosition(c.position() + column);
+        e->setTextCursor(c);
+    }
+    void select(int line, int column, int to_line, int to_column) {
+        at(to_line, to_column);
+        const int end = e->textCursor().position();
+        at(line, column);
+        QTextCursor c = e->textCursor();
+        c.setPosition(end, QTextCursor::KeepAnchor);
+        e->setTextCursor(c);
+    }
+    void key(int k, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
+        QApplication::sendEvent(e, &press);
+        QApplication::sendEvent(e, &release);
+    }
+    void type(const char* utf8) {
+        for (QChar ch : QString::fromUtf8(utf8)) {
+            if (ch == QLatin1Char('\n')) key(Qt::Key_Return, QStringLiteral("\r"));
+            else key(Qt::Key_unknown, QString(ch));
+        }
+    }
+    void all() { e->selectAll(); }
+};
+
+}  // namespace
+
+TEST_F(NotesScreen, AnEditKeepsTheBreaksItDidNotTouch) {
+    const std::string sep = "\r---------------------------\r";
+    const std::string notes = "one\r\ntwo" + sep + "three\nfour" + sep;
+    // Lines of the box: 0 one, 1 two, 2 ---, 3 three, 4 four, 5 ---, 6 (empty).
+    struct Case {
+        const char* what;
+        std::string notes;
+        std::function<void(Box&)> edit;
+        std::string want;
+    } cases[] = {
+        {"unchanged", notes, [](Box&) {}, notes},
+        {"a letter typed", notes, [](Box& b) { b.at(0, -1), b.type("!"); }, "one!\r\ntwo" + sep + "three\nfour" + sep},
+        {"a letter typed at the end", notes, [](Box& b) { b.at(6, 0), b.type("x"); }, notes + "x"},
+        {"a line typed", notes, [](Box& b) { b.at(6, 0), b.type("new\n"); }, notes + "new\r\n"},
+        {"a break typed inside a line", notes, [](Box& b) { b.at(1, 2), b.type("\n"); },
+         "one\r\ntw\r\no" + sep + "three\nfour" + sep},
+        {"two lines joined", notes, [](Box& b) { b.at(4, 0), b.key(Qt::Key_Backspace); },
+         "one\r\ntwo" + sep + "threefour" + sep},
+        {"two lines joined from the end of the first", notes, [](Box& b) { b.at(3, -1), b.key(Qt::Key_Delete); },
+         "one\r\ntwo" + sep + "threefour" + sep},
+        {"a line deleted", notes, [](Box& b) { b.select(3, 0, 4, 0), b.key(Qt::Key_Delete); },
+         "one\r\ntwo" + sep + "four" + sep},
+        {"edits at both ends", notes, [](Box& b) { b.select(0, 0, 0, 3), b.type("ONE"), b.at(6, 0), b.type("end"); },
+         "ONE\r\ntwo" + sep + "three\nfour" + sep + "end"},
+        {"an edit in the middle of each piece", notes, [](Box& b) { b.at(1, -1), b.type("!"), b.at(4, -1), b.type("!"); },
+         "one\r\ntwo!" + sep + "three\nfour!" + sep},
+        {"lines pasted", notes, [](Box& b) { b.at(1, 1), b.e->insertPlainText(QStringLiteral("p\nq")); },
+         "one\r\ntp\r\nqwo" + sep + "three\nfour" + sep},
+        {"everything replaced", notes, [](Box& b) { b.all(), b.type("a\nb"); }, "a\r\nb"},
+        {"emptied", notes, [](Box& b) { b.all(), b.key(Qt::Key_Delete); }, ""},
+        {"typed into empty notes", "", [](Box& b) { b.type("a\n\nb"); }, "a\r\n\r\nb"},
+        {"all but the first line replaced", "a\r---------------------------\rb\r\nc\nd",
+         [](Box& b) { b.select(1, 0, 4, -1), b.type("x"); }, "a\rx"},
+        // The CR and the LF stay two breaks: the emptied line is still there.
+        {"a line emptied between a CR and an LF", "a\rb\nc", [](Box& b) { b.select(1, 0, 1, 1), b.key(Qt::Key_Delete); },
+         "a\r\r\nc"},
+    };
+    for (auto& c : cases) {
+        kcore::globals().fishtext = c.notes;
+        QPointer<notepad_lib> n = open();
+        Box box{n->edit()};
+        c.edit(box);
+        const QString shown = n->edit()->toPlainText();
+        n->exit();
+        settle();
+        EXPECT_EQ(kcore::globals().fishtext, c.want) << c.what;
+        // Opened again, the box shows the lines the user left.
+        n = open();
+        EXPECT_EQ(n->edit()->toPlainText(), shown) << c.what;
+        delete n.data();
+    }
+}
+
+TEST_F(NotesScreen, LongNotesKeepEveryBreakAroundEditsFarApart) {
+    std::string notes;
+    for (int i = 0; i < 3000; ++i) notes += "line " + std::to_string(i) + "\r";
+    kcore::globals().fishtext = notes;
+    notepad_lib* n = open();
+    Box box{n->edit()};
+    box.at(0, -1), box.type("x");
+    box.at(2999, -1), box.type("y");
+    n->exit();
+    settle();
+    std::string want = notes;
+    want.insert(want.find('\r'), "x");
+    want.insert(want.size() - 1, "y");
+    // Compared whole, not printed: the notes run to 30 KB.
+    EXPECT_EQ(kcore::globals().fishtext.size(), want.size());
+    EXPECT_TRUE(kcore::globals().fishtext == want) << "a break changed its bytes";
 }
