@@ -12,6 +12,7 @@
 //   "splash shown <ms>" / "splash closed <why>"   (why: timer, click, key)
 //   "menu ready"                    the movie plays in the main form ("movie failed <why>")
 //   "KillFlashMenu"                 the player's right-click menu was removed
+//   "menu refused"                  a right click met the removed menu
 //   "fscommand <command> <args>"    every FSCommand of the movie, as received
 //   "play click.wav"                the click sound
 //   "open_library <booklink>" / "open_settings" / "help <page file name>"

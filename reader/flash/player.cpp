@@ -59,7 +59,10 @@ constexpr char kPage[] = R"HTML(<!DOCTYPE html>
   // host may have removed it before this document ran (see kill_context_menu).
   window.kestorinKillMenu = window.kestorinKillMenu === true;
   window.addEventListener('contextmenu', function (e) {
-    if (window.kestorinKillMenu) { e.preventDefault(); e.stopImmediatePropagation(); }
+    if (window.kestorinKillMenu) {
+      e.preventDefault(); e.stopImmediatePropagation();
+      if (window.kestorinSend) window.kestorinSend('menu refused', '', '');
+    }
   }, true);
   window.kestorinSend = function (kind, a, b) {
     console.log('\u0001kestorin-flash:' + JSON.stringify([kind, String(a), String(b)]));
@@ -187,6 +190,8 @@ void FlashPlayer::on_console(const QString& message) {
         Q_EMIT movie_ready();
     } else if (kind == QLatin1String("failed")) {
         Q_EMIT movie_failed(a[1].toString());
+    } else if (kind == QLatin1String("menu refused")) {
+        Q_EMIT context_menu_refused();
     }
 }
 

@@ -103,6 +103,7 @@ void MainForm::init_flash() {
         flash_->setGeometry(0, 0, width(), height());
         connect(flash_, &flash::FlashPlayer::fs_command, this, &MainForm::fs_command);
         connect(flash_, &flash::FlashPlayer::movie_ready, this, [] { trace("menu ready"); });
+        connect(flash_, &flash::FlashPlayer::context_menu_refused, this, [] { trace("menu refused"); });
         // A movie the player cannot load or play is a run-time error like any other.
         connect(flash_, &flash::FlashPlayer::movie_failed, this, [](const QString& m) {
             trace(QStringLiteral("movie failed ") + m);

@@ -3,7 +3,7 @@ splash closes before the menu movie's page has loaded (a 1 ms timer.txt, or
 a click on the splash at once)."""
 import os
 
-from common import Reader, check, pixel
+from common import Reader, check, pixel, wait_for
 import xvfb
 
 
@@ -24,9 +24,11 @@ with xvfb.Display() as d:
     px, py = x + 60, y + 400
     before = pixel(d, px + 40, py + 30)
     for attempt in range(3):
+        refused = r.trace().count("menu refused")
         d.xdo("mousemove", "--sync", px + attempt, py)
         d.xdo("click", 3)
-        d.xdo("sleep", "0.8")
+        # The page has seen the right click and kept it from the player.
+        wait_for(lambda: r.trace().count("menu refused") > refused, 30, what="the right click to be refused")
         after = pixel(d, px + 40, py + 30)
         if os.environ.get("KESTORIN_SHOTS"):
             d.screenshot(os.path.join(os.environ["KESTORIN_SHOTS"], "kill-menu-early.png"))

@@ -1,7 +1,9 @@
 // Test entry of the notes screen: a main window with one notes window opened
 // on it, the notes preset from the first argument (UTF-8). When the last
 // notes window has gone, the notes are written to the file named by the
-// second argument (windows-1256 bytes) and the program ends.
+// second argument (windows-1256 bytes) and the program ends. Each move of
+// the keyboard focus is traced as "focus <class> <object name>", so a test
+// can wait for a dialog's field to have the keyboard before it types.
 //   notes_driver NOTES OUT
 #include <QApplication>
 #include <QTimer>
@@ -9,6 +11,7 @@
 #include <fstream>
 
 #include "app/guard.h"
+#include "app/trace.h"
 #include "core/cp1256.h"
 #include "core/globals.h"
 #include "screens/notepad.h"
@@ -18,6 +21,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 3) return 2;
     kreader::install_hooks();
+    QObject::connect(&app, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
+        if (now)
+            kreader::trace(QStringLiteral("focus %1 %2")
+                               .arg(QString::fromLatin1(now->metaObject()->className()), now->objectName()));
+    });
     // A backslash followed by r in the argument stands for a CR.
     const std::string given = kcore::utf8_to_cp1256(argv[1]);
     std::string notes;

@@ -12,6 +12,8 @@ ORIGIN = ((1024 - 640) // 2, (768 - 520) // 2)
 SAVE = (292, 18, 104, 44)
 OPEN = (180, 18, 104, 44)
 EXIT = (20, 18, 48, 44)
+# The file dialog's name field, as the notes driver traces the focus.
+NAME_FIELD = "QLineEdit fileNameEdit"
 
 
 def at(area):
@@ -29,16 +31,27 @@ def visible(d):
     return set(d.find_windows("."))
 
 
-def wait_dialog(d, before):
-    """Waits for the file dialog's window (one not shown before) and gives it
-    the keyboard, so the keys typed next cannot reach the notes behind it."""
+def mark(d, trace_file):
+    """What is there before a dialog opens: the windows and the trace's length."""
+    return visible(d), len(read_trace(trace_file))
+
+
+def wait_dialog(d, before, trace_file, field):
+    """Waits for the dialog's window (one not in `before`, a mark), gives it
+    the keyboard and waits for `field` (class and object name, as the driver
+    traces the focus) to take it after the mark, so the keys typed next reach
+    that field and not the notes behind it."""
+    before, seen = before
+    def focused():
+        return any(line.startswith("focus " + field) for line in read_trace(trace_file)[seen:])
     new = wait_for(lambda: sorted(visible(d) - before), 30, what="the file dialog's window")
     win = new[-1]
     wait_for(lambda: d.geometry(win)[2] > 100, 30, what="the file dialog's size")
     d.xdo("windowfocus", "--sync", win, check_rc=False)
     wait_for(lambda: d.xdo("getwindowfocus", check_rc=False).strip() in {str(w) for w in new}, 30,
              what="the keyboard on the file dialog")
-    time.sleep(0.3)  # the dialog's name field takes the focus inside the window
+    wait_for(focused, 30, what=f"the focus on {field} (focus moves: "
+             f"{[l for l in read_trace(trace_file)[seen:] if l.startswith('focus')]})")
 
 
 def lines50(text):
@@ -71,10 +84,10 @@ with xvfb.Display() as d:
     time.sleep(0.5)
 
     # Save: the dialog proposes the dated name; a lower-case name typed over it.
-    before = visible(d)
+    before = mark(d, trace_file)
     click(d, SAVE)
     wait_trace(trace_file, "notes file dialog save", 30)
-    wait_dialog(d, before)
+    wait_dialog(d, before, trace_file, NAME_FIELD)
     shots = os.path.join(xvfb.build_dir(), "screenshots")
     os.makedirs(shots, exist_ok=True)
     d.screenshot(os.path.join(shots, "notes_save_dialog.png"))
@@ -99,19 +112,20 @@ with xvfb.Display() as d:
     with open(old_file, "wb") as f:
         f.write(b"old")
     saves = sum(1 for line in read_trace(trace_file) if line == "notes file dialog save")
-    before = visible(d)
+    before = mark(d, trace_file)
     click(d, SAVE)
     wait_for(lambda: sum(1 for line in read_trace(trace_file) if line == "notes file dialog save") > saves, 30,
              what="the second save dialog")
-    wait_dialog(d, before)
+    wait_dialog(d, before, trace_file, NAME_FIELD)
     with_dialog = visible(d)
-    dialog = with_dialog - before
+    dialog = with_dialog - before[0]
     d.key("ctrl+a")
     d.type(os.path.join(folder, "old.htm"))
+    question = mark(d, trace_file)
     d.key("Return")
     asked = wait_trace(trace_file, "notes file dialog replace", 30)
     check(asked == "notes file dialog replace " + old_file, f"the question is about: {asked!r}")
-    wait_dialog(d, with_dialog)
+    wait_dialog(d, question, trace_file, "QPushButton")
     d.screenshot(os.path.join(shots, "notes_save_replace.png"))
     d.key("Escape")                  # No: back in the file dialog
     wait_for(lambda: visible(d) - with_dialog == set(), 30, what="the question to close")
@@ -130,10 +144,10 @@ with xvfb.Display() as d:
     imported = "متن خوانده\r\nخط دوم".encode("cp1256")
     with open(src, "wb") as f:
         f.write(imported)
-    before = visible(d)
+    before = mark(d, trace_file)
     click(d, OPEN)
     wait_trace(trace_file, "notes file dialog open", 30)
-    wait_dialog(d, before)
+    wait_dialog(d, before, trace_file, NAME_FIELD)
     d.key("ctrl+a")
     d.type(src)
     d.key("Return")
