@@ -26,12 +26,14 @@
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/notes.h"
+#include "core/test_support.h"
 #include "office/office.h"
 #include "screens/msgbox.h"
 #include "screens/notes_files.h"
 #include "widgets/notice.h"
 
 using namespace kreader;
+using kcore::test::GoOn;
 
 namespace {
 
@@ -80,21 +82,6 @@ struct Chooser {
 struct NoViewer {
     NoViewer() { qputenv("KESTORIN_VIEWER", "true"); }
     ~NoViewer() { qunsetenv("KESTORIN_VIEWER"); }
-};
-
-// Questions of the error hook answered Yes (go on), so that a failed
-// conversion does not end the test program; counts what reaches the hook.
-struct GoOn : kcore::TrapPlatform {
-    kcore::TrapPlatform* old;
-    int questions = 0;
-    GoOn() : old(kcore::install_trap_platform(this)) {}
-    ~GoOn() override { kcore::install_trap_platform(old); }
-    int system_msgbox(std::string_view, int, std::string_view) override {
-        ++questions;
-        return kcore::kAnswerYes;
-    }
-    void notice(std::string_view, bool) override {}
-    bool printer_ready() override { return true; }
 };
 
 // The working folder (where FONT\ERROR.MSG is written) in a temporary folder.
@@ -304,7 +291,8 @@ TEST(NotesIo, AViewerThatDoesNotStartIsLogged) {
 }
 
 TEST(NotesIo, AnExportIntoAMissingFolderIsLoggedAsAMissingFile) {
-    // As before the write went through a new file: no question, the number 1.
+    // The write goes through a new file beside the target, whose creation
+    // fails in a missing folder: no question, the number 1.
     NoViewer v;
     GoOn go_on;
     QTemporaryDir dir;
@@ -322,6 +310,33 @@ TEST(NotesIo, AnExportIntoAMissingFolderIsLoggedAsAMissingFile) {
     EXPECT_EQ(ones, 2u) << lines;
     EXPECT_EQ(go_on.questions, 0);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
+}
+
+TEST(NotesIo, AnExportOverAFileTheUserMayNotWriteIsLoggedAndKeepsIt) {
+    NoViewer v;
+    GoOn go_on;
+    QTemporaryDir dir;
+    InFolder in(dir.path());
+    QDir(dir.path()).mkdir(QStringLiteral("FONT"));
+    for (const char* name : {"X.TXT", "X.HTM"}) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        write(path, "old");
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        Host h;
+        h.box = kNotes;
+        Chooser c(QFile::encodeName(path).toStdString());
+        kcore::test::OrdinaryUser user({QFile::encodeName(dir.path()).toStdString(),
+                                        QFile::encodeName(dir.filePath(QStringLiteral("FONT"))).toStdString()});
+        if (!user.ok()) GTEST_SKIP() << "cannot run as an ordinary user (seteuid to nobody failed)";
+        notes_export(h);
+    }
+    for (const char* name : {"X.TXT", "X.HTM"}) EXPECT_EQ(read(dir.filePath(QString::fromLatin1(name))), "old") << name;
+    const std::string lines = read(dir.filePath(QStringLiteral("FONT/ERROR.MSG")));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2) << lines;
+    std::size_t at = 0, denied = 0;
+    while ((at = lines.find(" E:  1705 ", at)) != std::string::npos) ++denied, ++at;
+    EXPECT_EQ(denied, 2u) << lines;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "no new file left behind";
 }
 
 // A stand-in soffice: `behaviour` decides what a conversion does. "ok" writes
