@@ -1,6 +1,7 @@
 #include "screens/msgbox.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include "app/main_window.h"
 #include "app/search_path.h"
 #include "core/cp1256.h"
+#include "core/test_support.h"
 
 using kreader::MsgBox;
 
@@ -214,6 +216,29 @@ TEST(MsgBoxWindow, ALoneLineFeedIsMeasuredAsTheBreakItDraws) {
     EXPECT_EQ(b.text_area()->text(), "one\ntwo\nthree and more");
     EXPECT_EQ(b.text_area()->height(), 3 * fm.height() + 10);
     EXPECT_EQ(b.button(1)->y(), 15 + 3 * fm.height() + 25);
+}
+
+TEST(MsgBoxWindow, TheTextShowsWhenTheTemporaryFolderIsFull) {
+    QTemporaryDir tmp;
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    const QFontMetrics fm(MsgBox::text_font());
+    // "موردي يافت نشد"
+    const std::string text = "\xe3\xe6\xd1\xcf\xed \xed\xc7\xdd\xca \xe4\xd4\xcf\rsecond line";
+    for (rlim_t room : {rlim_t(0), rlim_t(4)}) {
+        kcore::test::DiskFullAfter full(room);
+        MsgBox b(kcore::plan_msgbox(text, 64, "c"));
+        EXPECT_EQ(b.rows(), 2) << room;
+        EXPECT_EQ(b.widest(), std::max(fm.horizontalAdvance(u("\xe3\xe6\xd1\xcf\xed \xed\xc7\xdd\xca \xe4\xd4\xcf")),
+                                       fm.horizontalAdvance("second line")))
+            << room;
+        EXPECT_EQ(b.text_area()->height(), 2 * fm.height() + 10) << room;
+        b.show();
+        const QImage img = b.text_area()->grab().toImage();
+        EXPECT_GE(ink_span(img, 0, fm.height()).first, 0) << "the first line is drawn, room " << room;
+    }
+    qunsetenv("TMPDIR");
+    for (const auto& e : std::filesystem::recursive_directory_iterator(QFile::encodeName(tmp.path()).toStdString()))
+        if (e.is_regular_file()) ADD_FAILURE() << "left behind: " << e.path();
 }
 
 TEST(MsgBoxWindow, PicturesAreFoundInTheSearchPathWhateverTheirCase) {
