@@ -19,30 +19,12 @@
 #include "app/search_path.h"
 #include "core/cp1256.h"
 #include "core/test_support.h"
+#include "qt_test_support.h"
 
 using kreader::MsgBox;
+using kreader::test::when_shown;
 
 namespace {
-
-MsgBox* open_box() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* b = qobject_cast<MsgBox*>(w); b && b->isVisible()) return b;
-    return nullptr;
-}
-
-// Runs `act` on the box once it shows (polling), while msgbox() waits.
-void when_shown(std::function<void(MsgBox*)> act) {
-    auto* t = new QTimer;
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, [t, act] {
-        if (MsgBox* b = open_box()) {
-            t->stop();
-            t->deleteLater();
-            act(b);
-        }
-    });
-    t->start();
-}
 
 void key(QWidget* w, int k) {
     QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
@@ -61,7 +43,7 @@ TEST(MsgBoxWindow, PressingEachButtonReturnsItsCode) {
         {2, 2, 4},  {3, 3, 2},            {5, 1, 4},            {1, 2, 2}, {6, 1, 1},
     };
     for (const auto& c : cases) {
-        when_shown([&](MsgBox* b) { b->button(c.press)->click(); });
+        when_shown<MsgBox>([&](MsgBox* b) { b->button(c.press)->click(); });
         EXPECT_EQ(kreader::msgbox("text", c.type, "cap"), c.want) << c.type.number << " " << c.press;
     }
 }
@@ -69,7 +51,7 @@ TEST(MsgBoxWindow, PressingEachButtonReturnsItsCode) {
 TEST(MsgBoxWindow, FocusStartsOnTheDefaultButtonAndEnterPressesIt) {
     struct Case { int type; int want; } cases[] = {{4 + 32 + 256, 7}, {4, 6}, {3 + 512, 2}, {512, 1}};
     for (const auto& c : cases) {
-        when_shown([](MsgBox* b) {
+        when_shown<MsgBox>([](MsgBox* b) {
             QTimer::singleShot(0, b, [b] { key(b->focusWidget() ? b->focusWidget() : b, Qt::Key_Return); });
         });
         EXPECT_EQ(kreader::msgbox("t", c.type, "c"), c.want) << c.type;
@@ -77,7 +59,7 @@ TEST(MsgBoxWindow, FocusStartsOnTheDefaultButtonAndEnterPressesIt) {
 }
 
 TEST(MsgBoxWindow, EscapeDoesNothingAndAClosedWindowGivesZero) {
-    when_shown([](MsgBox* b) {
+    when_shown<MsgBox>([](MsgBox* b) {
         key(b, Qt::Key_Escape);
         EXPECT_TRUE(b->isVisible());
         QTimer::singleShot(0, b, [b] { b->close(); });
@@ -129,7 +111,7 @@ TEST(MsgBoxWindow, LayoutFromTheFontMetrics) {
 TEST(MsgBoxWindow, FaultDialogShowsItsOwnTexts) {
     for (kreader::MsgArg type : {kreader::MsgArg(6), kreader::MsgArg(80), kreader::MsgArg(768), kreader::MsgArg(-1),
                                  kreader::MsgArg(1.5)}) {
-        when_shown([](MsgBox* b) {
+        when_shown<MsgBox>([](MsgBox* b) {
             EXPECT_EQ(b->windowTitle(), u("\xc7\xd4\xdf\xc7\xe1"));
             EXPECT_EQ(b->text_area()->text(), u("\xd4\xd1\xdf\xca Drubelka"));
             EXPECT_FALSE(b->picture()->isHidden());
@@ -141,14 +123,14 @@ TEST(MsgBoxWindow, FaultDialogShowsItsOwnTexts) {
 }
 
 TEST(MsgBoxWindow, ArgumentsOfTheWrongKind) {
-    when_shown([](MsgBox* b) {
+    when_shown<MsgBox>([](MsgBox* b) {
         EXPECT_EQ(b->windowTitle(), "title as type");
         EXPECT_EQ(b->text_area()->text(), "Drubelka");
         EXPECT_EQ(b->button(2), nullptr);
         b->button(1)->click();
     });
     EXPECT_EQ(kreader::msgbox("", "title as type", "other"), 1);
-    when_shown([](MsgBox* b) {
+    when_shown<MsgBox>([](MsgBox* b) {
         EXPECT_EQ(b->windowTitle(), " ");
         b->button(2)->click();
     });

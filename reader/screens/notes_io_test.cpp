@@ -27,6 +27,7 @@
 #include "core/globals.h"
 #include "core/notes.h"
 #include "core/test_support.h"
+#include "qt_test_support.h"
 #include "office/office.h"
 #include "screens/msgbox.h"
 #include "screens/notes_files.h"
@@ -34,6 +35,7 @@
 
 using namespace kreader;
 using kcore::test::GoOn;
+using kreader::test::when_shown;
 
 namespace {
 
@@ -90,23 +92,6 @@ struct InFolder {
     explicit InFolder(const QString& dir) { QDir::setCurrent(dir); }
     ~InFolder() { QDir::setCurrent(old); }
 };
-
-// Calls `act` on the first visible top-level widget of type W, polling.
-template <class W, class F>
-void when_shown(F act) {
-    auto* t = new QTimer;
-    t->setInterval(20);
-    QObject::connect(t, &QTimer::timeout, [t, act] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* x = qobject_cast<W*>(w); x && x->isVisible()) {
-                t->deleteLater();
-                t->stop();
-                act(x);
-                return;
-            }
-    });
-    t->start();
-}
 
 const std::string kNotes = cp("سلام دنيا\r---------------------------\r") + std::string(30, 'a') + " " +
                            std::string(30, 'b') + "\r";
@@ -250,18 +235,10 @@ TEST(NotesIo, WithoutLibreOfficeTheNotInstalledMessages) {
         write(dir.filePath(QStringLiteral("N.DOC")), "x");
         Chooser c(QFile::encodeName(dir.filePath(QString::fromLatin1(k.name))).toStdString());
         QString seen;
-        auto* t = new QTimer;
-        t->setInterval(20);
-        QObject::connect(t, &QTimer::timeout, [t, &seen] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* b = qobject_cast<MsgBox*>(w); b && b->isVisible()) {
-                    seen = QString::fromStdString(kcore::cp1256_to_utf8(b->plan().text));
-                    b->close();
-                    t->deleteLater();
-                    return;
-                }
+        when_shown<MsgBox>([&seen](MsgBox* b) {
+            seen = QString::fromStdString(kcore::cp1256_to_utf8(b->plan().text));
+            b->close();
         });
-        t->start();
         if (k.import) notes_import(h);
         else notes_export(h);
         EXPECT_EQ(seen, QString::fromUtf8(k.message)) << k.name;
