@@ -17,32 +17,14 @@
 #include "core/cancel.h"
 #include "core/cp1256.h"
 #include "core/ui.h"
+#include "qt_test_support.h"
 #include "report/printers.h"
 #include "screens/msgbox.h"
 #include "widgets/notice.h"
 
 namespace {
 
-template <class W>
-W* shown() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* b = qobject_cast<W*>(w); b && b->isVisible()) return b;
-    return nullptr;
-}
-
-template <class W>
-void when_shown(std::function<void(W*)> act) {
-    auto* t = new QTimer;
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, [t, act] {
-        if (W* b = shown<W>()) {
-            t->stop();
-            t->deleteLater();
-            act(b);
-        }
-    });
-    t->start();
-}
+using kreader::test::when_shown;
 
 void press(QWidget* w, int k) {
     QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);

@@ -10,24 +10,13 @@ namespace kcore {
 
 // DSC of each record, read in place from the mapped memo file. A memo that
 // cannot be read is told by failure() for its own record; the table keeps
-// no note of it for whoever reads the table next.
+// no note of it for whoever reads the table next (a failure noted before,
+// by another reader, stays).
 class TableFullTextSource : public FullTextSource {
 public:
     explicit TableFullTextSource(const Table& table) : table_(table) {}
     std::uint32_t record_count() const override { return table_.record_count(); }
-    std::string_view dsc(std::uint32_t recno) override {
-        failed_ = false;
-        const Field* f = table_.content_fields().dsc;
-        if (!f) return {};
-        Record::Text t = table_.record(recno).text(*f);
-        if (!t.status) {
-            failed_ = true;
-            failure_.error_number = t.status.error_number;
-            failure_.message = "record " + std::to_string(recno) + ": " + t.status.message;
-            table_.clear_error();
-        }
-        return t.bytes;
-    }
+    std::string_view dsc(std::uint32_t recno) override;
     const PageFailure* failure() const override { return failed_ ? &failure_ : nullptr; }
 
 private:
@@ -37,14 +26,7 @@ private:
 };
 
 // The first record from the top whose CODE equals the code.
-inline FindByCode table_find_by_code(const Table& table) {
-    return [&table](std::int64_t code) -> std::optional<Ancestor> {
-        const std::uint32_t r = table.locate(1, [code](const Record& rec) { return rec.code() == code; });
-        if (r > table.record_count()) return std::nullopt;
-        const Record rec = table.record(r);
-        return Ancestor{std::string(rec.name()), rec.parent()};
-    };
-}
+FindByCode table_find_by_code(const Table& table);
 
 // A record's fields as a result page shows them.
 inline ResultEntry result_entry(const Record& rec) {

@@ -5,10 +5,9 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "core/cp1256.h"
+#include "core/test_support.h"
 
 namespace kcore {
 namespace {
@@ -51,21 +50,23 @@ TEST_F(FullTextTable, FindsHitsInEveryLayout) {
     }
 }
 
-std::string read_bytes(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
+// The vfp table with record 2's memo pointer past the end of the memo file.
+struct Record2Unreadable {
+    std::string dbf, memo;
+    explicit Record2Unreadable(const fs::path& dir) {
+        Table good;
+        EXPECT_TRUE(good.open((dir / "vfp" / "list").string()));
+        dbf = test::read(good.path());
+        memo = test::read(good.memo_path());
+        const std::size_t at = good.header_length() + good.record_length() + good.field("DSC")->offset;
+        for (int i = 0; i < 4; ++i) dbf[at + static_cast<std::size_t>(i)] = i == 3 ? '\x7f' : '\xff';
+    }
+};
 
 TEST_F(FullTextTable, UnreadablePageIsToldForItsOwnRecordOnce) {
-    Table good;
-    ASSERT_TRUE(good.open((dir_ / "vfp" / "list").string()));
-    std::string dbf = read_bytes(good.path());
-    std::string memo = read_bytes(good.memo_path());
-    // Record 2's memo pointer past the end of the memo file.
-    const std::size_t at = good.header_length() + good.record_length() + good.field("DSC")->offset;
-    for (int i = 0; i < 4; ++i) dbf[at + static_cast<std::size_t>(i)] = i == 3 ? '\x7f' : '\xff';
+    Record2Unreadable damaged(dir_);
     Table t;
-    ASSERT_TRUE(t.open_bytes(dbf, &memo));
+    ASSERT_TRUE(t.open_bytes(damaged.dbf, &damaged.memo));
     TableFullTextSource src(t);
     std::vector<std::uint32_t> hits, unreadable;
     std::vector<int> numbers;
@@ -91,6 +92,24 @@ TEST_F(FullTextTable, UnreadablePageIsToldForItsOwnRecordOnce) {
     const FullTextScanResult stopped = fulltext_scan(src, FullTextMatcher(make_fulltext_query("x", 1)), h);
     EXPECT_TRUE(stopped.cancelled);
     EXPECT_EQ(stopped.stop_record, 2u);
+}
+
+TEST_F(FullTextTable, AFailurePendingBeforeTheScanStaysForItsReader) {
+    Record2Unreadable damaged(dir_);
+    Table t;
+    ASSERT_TRUE(t.open_bytes(damaged.dbf, &damaged.memo));
+    // Another reader's failure on the same page, not yet reported.
+    ASSERT_FALSE(t.record(2).text(*t.content_fields().dsc).status);
+    const Status pending = t.last_error();
+    ASSERT_FALSE(pending.ok());
+    TableFullTextSource src(t);
+    std::vector<std::uint32_t> unreadable;
+    FullTextScanHooks h;
+    h.unreadable = [&](std::uint32_t r, const PageFailure&) { unreadable.push_back(r); };
+    fulltext_scan(src, FullTextMatcher(make_fulltext_query("x", 1)), h);
+    EXPECT_EQ(unreadable, (std::vector<std::uint32_t>{2}));
+    EXPECT_FALSE(t.last_error().ok());
+    EXPECT_EQ(t.last_error().message, pending.message);
 }
 
 TEST_F(FullTextTable, HeadingFollowsParentCodes) {

@@ -138,20 +138,23 @@ std::vector<std::string> msgbox_lines(std::string_view text) {
     bool through_file = false;
     if (!path.empty()) {
         if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-            const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-            std::fclose(f);
+            // A full disk shows only at the close, when the buffer goes out.
+            bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+            written = std::fclose(f) == 0 && written;
             if (written) {
                 if (std::FILE* r = std::fopen(path.c_str(), "rb")) {
                     char buf[4096];
                     size_t n;
                     while ((n = std::fread(buf, 1, sizeof buf, r)) > 0) content.append(buf, n);
+                    through_file = !std::ferror(r) && content.size() == text.size();
                     std::fclose(r);
-                    through_file = true;
                 }
             }
             paths::remove_file(path);
         }
     }
+    // Where the measuring file cannot be written or read back whole, the same
+    // lines are measured in memory: the text always shows.
     return split_lines(through_file ? std::string_view(content) : text);
 }
 

@@ -60,7 +60,8 @@ int msgbox_result(const MsgPlan& plan, int index);
 
 // The text's lines as the box measures and draws them: each ends at a CR
 // (CR LF is one break), at a lone LF or after 254 bytes. The text goes through a temporary file
-// <temp folder>/<R_RAND(8)>.txt, which is deleted afterwards.
+// <temp folder>/<R_RAND(8)>.txt, which is deleted afterwards; where that file
+// cannot be written or read back whole, the lines come from the text itself.
 std::vector<std::string> msgbox_lines(std::string_view text);
 
 // _GetSubText: the widest line in pixels (by `width_of`) and the row count.

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/paths.h"
+#include "core/test_support.h"
 
 using namespace kcore;
 
@@ -113,6 +114,33 @@ TEST(MsgboxPlan, LinesThroughTheMeasuringFile) {
     GetSubText("abc\nabcdef", widest, rows, "", [](std::string_view l) { return static_cast<int>(l.size()); });
     EXPECT_EQ(widest, 6);
     EXPECT_EQ(rows, 2);
+}
+
+// With the temporary folder full, the measuring file is cut short (or left
+// empty) at its close; the lines are those of the text all the same.
+TEST(MsgboxPlan, LinesWhenTheMeasuringFileCannotBeWritten) {
+    std::string base = (std::filesystem::temp_directory_path() / "kestorin-measure-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(base.data()));
+    setenv("TMPDIR", base.c_str(), 1);
+    const std::string persian = "\xe3\xe6\xd1\xcf\xed \xed\xc7\xdd\xca \xe4\xd4\xcf\rok";
+    struct Case { const char* what; rlim_t room; std::string text; V want; } cases[] = {
+        {"no room at all", 0, persian, {"\xe3\xe6\xd1\xcf\xed \xed\xc7\xdd\xca \xe4\xd4\xcf", "ok"}},
+        {"room for part of it", 5, persian, {"\xe3\xe6\xd1\xcf\xed \xed\xc7\xdd\xca \xe4\xd4\xcf", "ok"}},
+        {"a long line, part of it", 300, std::string(600, 'x'),
+         {std::string(254, 'x'), std::string(254, 'x'), std::string(92, 'x')}},
+    };
+    for (const auto& c : cases) {
+        V lines;
+        {
+            kcore::test::DiskFullAfter full(c.room);
+            lines = msgbox_lines(c.text);
+        }
+        EXPECT_EQ(lines, c.want) << c.what;
+    }
+    for (const auto& e : std::filesystem::recursive_directory_iterator(base))
+        if (e.is_regular_file()) ADD_FAILURE() << "left behind: " << e.path();
+    std::filesystem::remove_all(base);
+    unsetenv("TMPDIR");
 }
 
 TEST(MsgboxPlan, LayoutFormulas) {

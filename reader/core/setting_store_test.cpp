@@ -231,3 +231,26 @@ TEST(NotesEdit, BreaksBecomeOneKindInTheBoxAndAreKeptInOrder) {
     EXPECT_TRUE(notes_breaks("").empty());
     EXPECT_EQ(kNotesTitle, utf8_to_cp1256("يادداشت"));
 }
+
+TEST_F(SettingStoreTest, ReadOnlyFilesAreKeptAndShowBothMessages) {
+    const std::string old_cfg = "A,10,N\r\n0\r\n1\r\nB,11,N\r\n2\r\n3\r\nC,12,N\r\n4\r\n";
+    std::ofstream("FONT/PRINTER.CFG", std::ios::binary) << old_cfg;
+    std::ofstream("html/main.css", std::ios::binary) << "old";
+    const auto r_r_r = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions("FONT/PRINTER.CFG", r_r_r);
+    fs::permissions("html/main.css", r_r_r);
+    StoreResult r;
+    {
+        kcore::test::OrdinaryUser user({dir_, dir_ / "FONT", dir_ / "html"});
+        if (!user.ok()) GTEST_SKIP() << "cannot run as an ordinary user (seteuid to nobody failed)";
+        r = store_settings(read_choices(globals().printer));
+    }
+    EXPECT_FALSE(r.settings_written);
+    EXPECT_FALSE(r.css_written);
+    ASSERT_EQ(shown_.size(), 2u);
+    EXPECT_EQ(shown_[0].text, kSettingsFailed);
+    EXPECT_EQ(shown_[1].text, kCssFailed);
+    EXPECT_EQ(read("FONT/PRINTER.CFG"), old_cfg);
+    EXPECT_EQ(read("html/main.css"), "old");
+    EXPECT_EQ(fs::status("html/main.css").permissions(), r_r_r);
+}

@@ -24,6 +24,8 @@ namespace fs = std::filesystem;
 namespace {
 
 using kcore::test::DiskFullAfter;
+using kcore::test::GoOn;
+using kcore::test::OrdinaryUser;
 using kcore::test::read;
 
 void write(const fs::path& p, const std::string& bytes) {
@@ -160,35 +162,6 @@ TEST_F(SettingsTest, UncreatableStyleSheetShowsItsMessage) {
 
 namespace {
 
-// Answers every question of the error hook with Yes, so that the run goes on.
-class GoOnPlatform : public TrapPlatform {
-public:
-    int system_msgbox(std::string_view, int type, std::string_view) override {
-        return type == kYesNoExclamationNoDefault ? kAnswerYes : 1;
-    }
-    void notice(std::string_view, bool) override {}
-    bool printer_ready() override { return true; }
-};
-
-// Runs the block as an ordinary user when the tests run as root (who reads
-// every file whatever its mode). False when the rights cannot be dropped.
-class OrdinaryUser {
-public:
-    explicit OrdinaryUser(const std::vector<fs::path>& open_to_all) {
-        if (geteuid() != 0) return;
-        for (const auto& p : open_to_all) fs::permissions(p, fs::perms::all);
-        dropped_ = seteuid(65534) == 0;
-        ok_ = dropped_;
-    }
-    ~OrdinaryUser() {
-        if (dropped_ && seteuid(0) != 0) std::abort();
-    }
-    bool ok() const { return ok_; }
-
-private:
-    bool dropped_ = false, ok_ = true;
-};
-
 // Names in `folder` other than those given.
 std::vector<std::string> others(const fs::path& folder, std::vector<std::string> known) {
     std::vector<std::string> out;
@@ -202,8 +175,7 @@ std::vector<std::string> others(const fs::path& folder, std::vector<std::string>
 }  // namespace
 
 TEST_F(SettingsTest, ExistingFileThatCannotBeReadIsNeverWrittenOver) {
-    GoOnPlatform go_on;
-    TrapPlatform* old_platform = install_trap_platform(&go_on);
+    GoOn go_on;
     const std::string mine = "Nazanin,20,B\r\n0\r\n1\r\nNazanin,22,N\r\n2\r\n3\r\nArial,9,N\r\n4\r\n";
     struct Case {
         const char* what;
@@ -251,7 +223,6 @@ TEST_F(SettingsTest, ExistingFileThatCannotBeReadIsNeverWrittenOver) {
             EXPECT_EQ(read("FONT/PRINTER.CFG"), mine);
         }
     }
-    install_trap_platform(old_platform);
 }
 
 TEST_F(SettingsTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {

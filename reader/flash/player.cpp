@@ -1,5 +1,6 @@
 #include "flash/player.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -10,6 +11,7 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
+#include "flash/movie_check.h"
 #include "flash/scheme.h"
 
 namespace kreader::flash {
@@ -143,6 +145,18 @@ bool FlashPlayer::can_create() { return QFileInfo::exists(ruffle_dir() + QString
 
 void FlashPlayer::load_movie(const QString& full_path) {
     movie_ = full_path;
+    // A movie cut short would play as far as its bytes go, as an empty stage
+    // with no error: it fails here instead, as a movie the player rejects.
+    QFile file(full_path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        const std::string damage = movie_damage(std::string_view(bytes.constData(), size_t(bytes.size())));
+        if (!damage.empty()) {
+            const QString why = QStringLiteral("the movie is damaged: ") + QString::fromStdString(damage);
+            QMetaObject::invokeMethod(this, [this, why] { Q_EMIT movie_failed(why); }, Qt::QueuedConnection);
+            return;
+        }
+    }
     const QString url = scheme_handler()->publish_movie(full_path);
     QJsonObject options{{"url", url},
                         {"autoplay", "on"},

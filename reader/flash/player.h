@@ -35,7 +35,7 @@ public:
 Q_SIGNALS:
     void fs_command(const QString& command, const QString& args);
     void movie_ready();                        // the movie has loaded and plays
-    void movie_failed(const QString& message); // Ruffle could not load or play it
+    void movie_failed(const QString& message); // the movie is cut short, or Ruffle could not load or play it
     void context_menu_refused();               // a right click met the removed menu
 
 private:

@@ -10,9 +10,6 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-#include <cerrno>
-#include <system_error>
-
 #include "app/trace.h"
 #include "core/cp1256.h"
 #include "core/errors.h"
@@ -80,7 +77,7 @@ struct Job {
                                                            err.trimmed().toStdString());
         QFile result(made);
         if (!result.open(QIODevice::ReadOnly)) kcore::fail(kcore::err::read_write_failed);
-        replace_file(target, result.readAll().toStdString());
+        kcore::replace_file_or_fail(target, result.readAll().toStdString());
     }
 };
 
@@ -92,13 +89,6 @@ QString csv_field(const QString& s) {
 }
 
 }  // namespace
-
-void replace_file(const std::string& path, std::string_view bytes) {
-    int why = 0;
-    if (kcore::replace_file(path, bytes, &why)) return;
-    if (why) kcore::fail(std::error_code(why, std::generic_category()));
-    kcore::fail(kcore::err::read_write_failed, "cannot write " + path);
-}
 
 std::string soffice() {
     if (qEnvironmentVariableIsSet("KESTORIN_SOFFICE")) return qEnvironmentVariable("KESTORIN_SOFFICE").toStdString();

@@ -12,14 +12,9 @@
 //   office::write_sheet(lines, "/home/u/NOTES.XLS");   // throws kcore::Failure
 //   std::string text = office::read_document_text("/home/u/a.doc");
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kreader::office {
-
-// Writes `bytes` to a new file beside `path` and then puts it in place of
-// `path`: a write that fails (kcore::Failure) leaves an existing file as it was.
-void replace_file(const std::string& path, std::string_view bytes);
 
 // The soffice program found in PATH (empty when LibreOffice is not installed).
 // KESTORIN_SOFFICE, when set, names it instead (an empty value: none).

@@ -1,6 +1,7 @@
 #include "screens/msgbox.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
@@ -17,30 +18,13 @@
 #include "app/main_window.h"
 #include "app/search_path.h"
 #include "core/cp1256.h"
+#include "core/test_support.h"
+#include "qt_test_support.h"
 
 using kreader::MsgBox;
+using kreader::test::when_shown;
 
 namespace {
-
-MsgBox* open_box() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* b = qobject_cast<MsgBox*>(w); b && b->isVisible()) return b;
-    return nullptr;
-}
-
-// Runs `act` on the box once it shows (polling), while msgbox() waits.
-void when_shown(std::function<void(MsgBox*)> act) {
-    auto* t = new QTimer;
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, [t, act] {
-        if (MsgBox* b = open_box()) {
-            t->stop();
-            t->deleteLater();
-            act(b);
-        }
-    });
-    t->start();
-}
 
 void key(QWidget* w, int k) {
     QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
@@ -59,7 +43,7 @@ TEST(MsgBoxWindow, PressingEachButtonReturnsItsCode) {
         {2, 2, 4},  {3, 3, 2},            {5, 1, 4},            {1, 2, 2}, {6, 1, 1},
     };
     for (const auto& c : cases) {
-        when_shown([&](MsgBox* b) { b->button(c.press)->click(); });
+        when_shown<MsgBox>([&](MsgBox* b) { b->button(c.press)->click(); });
         EXPECT_EQ(kreader::msgbox("text", c.type, "cap"), c.want) << c.type.number << " " << c.press;
     }
 }
@@ -67,7 +51,7 @@ TEST(MsgBoxWindow, PressingEachButtonReturnsItsCode) {
 TEST(MsgBoxWindow, FocusStartsOnTheDefaultButtonAndEnterPressesIt) {
     struct Case { int type; int want; } cases[] = {{4 + 32 + 256, 7}, {4, 6}, {3 + 512, 2}, {512, 1}};
     for (const auto& c : cases) {
-        when_shown([](MsgBox* b) {
+        when_shown<MsgBox>([](MsgBox* b) {
             QTimer::singleShot(0, b, [b] { key(b->focusWidget() ? b->focusWidget() : b, Qt::Key_Return); });
         });
         EXPECT_EQ(kreader::msgbox("t", c.type, "c"), c.want) << c.type;
@@ -75,7 +59,7 @@ TEST(MsgBoxWindow, FocusStartsOnTheDefaultButtonAndEnterPressesIt) {
 }
 
 TEST(MsgBoxWindow, EscapeDoesNothingAndAClosedWindowGivesZero) {
-    when_shown([](MsgBox* b) {
+    when_shown<MsgBox>([](MsgBox* b) {
         key(b, Qt::Key_Escape);
         EXPECT_TRUE(b->isVisible());
         QTimer::singleShot(0, b, [b] { b->close(); });
@@ -127,7 +111,7 @@ TEST(MsgBoxWindow, LayoutFromTheFontMetrics) {
 TEST(MsgBoxWindow, FaultDialogShowsItsOwnTexts) {
     for (kreader::MsgArg type : {kreader::MsgArg(6), kreader::MsgArg(80), kreader::MsgArg(768), kreader::MsgArg(-1),
                                  kreader::MsgArg(1.5)}) {
-        when_shown([](MsgBox* b) {
+        when_shown<MsgBox>([](MsgBox* b) {
             EXPECT_EQ(b->windowTitle(), u("\xc7\xd4\xdf\xc7\xe1"));
             EXPECT_EQ(b->text_area()->text(), u("\xd4\xd1\xdf\xca Drubelka"));
             EXPECT_FALSE(b->picture()->isHidden());
@@ -139,14 +123,14 @@ TEST(MsgBoxWindow, FaultDialogShowsItsOwnTexts) {
 }
 
 TEST(MsgBoxWindow, ArgumentsOfTheWrongKind) {
-    when_shown([](MsgBox* b) {
+    when_shown<MsgBox>([](MsgBox* b) {
         EXPECT_EQ(b->windowTitle(), "title as type");
         EXPECT_EQ(b->text_area()->text(), "Drubelka");
         EXPECT_EQ(b->button(2), nullptr);
         b->button(1)->click();
     });
     EXPECT_EQ(kreader::msgbox("", "title as type", "other"), 1);
-    when_shown([](MsgBox* b) {
+    when_shown<MsgBox>([](MsgBox* b) {
         EXPECT_EQ(b->windowTitle(), " ");
         b->button(2)->click();
     });
@@ -214,6 +198,29 @@ TEST(MsgBoxWindow, ALoneLineFeedIsMeasuredAsTheBreakItDraws) {
     EXPECT_EQ(b.text_area()->text(), "one\ntwo\nthree and more");
     EXPECT_EQ(b.text_area()->height(), 3 * fm.height() + 10);
     EXPECT_EQ(b.button(1)->y(), 15 + 3 * fm.height() + 25);
+}
+
+TEST(MsgBoxWindow, TheTextShowsWhenTheTemporaryFolderIsFull) {
+    QTemporaryDir tmp;
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    const QFontMetrics fm(MsgBox::text_font());
+    // "موردي يافت نشد"
+    const std::string text = "\xe3\xe6\xd1\xcf\xed \xed\xc7\xdd\xca \xe4\xd4\xcf\rsecond line";
+    for (rlim_t room : {rlim_t(0), rlim_t(4)}) {
+        kcore::test::DiskFullAfter full(room);
+        MsgBox b(kcore::plan_msgbox(text, 64, "c"));
+        EXPECT_EQ(b.rows(), 2) << room;
+        EXPECT_EQ(b.widest(), std::max(fm.horizontalAdvance(u("\xe3\xe6\xd1\xcf\xed \xed\xc7\xdd\xca \xe4\xd4\xcf")),
+                                       fm.horizontalAdvance("second line")))
+            << room;
+        EXPECT_EQ(b.text_area()->height(), 2 * fm.height() + 10) << room;
+        b.show();
+        const QImage img = b.text_area()->grab().toImage();
+        EXPECT_GE(ink_span(img, 0, fm.height()).first, 0) << "the first line is drawn, room " << room;
+    }
+    qunsetenv("TMPDIR");
+    for (const auto& e : std::filesystem::recursive_directory_iterator(QFile::encodeName(tmp.path()).toStdString()))
+        if (e.is_regular_file()) ADD_FAILURE() << "left behind: " << e.path();
 }
 
 TEST(MsgBoxWindow, PicturesAreFoundInTheSearchPathWhateverTheirCase) {

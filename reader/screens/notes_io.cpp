@@ -18,6 +18,7 @@
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/notes.h"
+#include "core/replace_file.h"
 #include "core/text.h"
 #include "office/office.h"
 #include "screens/msgbox.h"
@@ -172,7 +173,7 @@ void notes_export(NotesHost& host) {
     QApplication::processEvents();
     switch (kind) {
         case N::Kind::txt:
-            if (KGUARD("NOTEPAD_LIB", [&] { office::replace_file(path, text); }))
+            if (KGUARD("NOTEPAD_LIB", [&] { kcore::replace_file_or_fail(path, text); }))
                 show_export(path, office::View::text);
             break;
         case N::Kind::xls:
@@ -186,7 +187,7 @@ void notes_export(NotesHost& host) {
                 show_export(path, office::View::document);
             break;
         case N::Kind::htm:
-            if (KGUARD("NOTEPAD_LIB", [&] { office::replace_file(path, N::html_page(N::lines(text))); }))
+            if (KGUARD("NOTEPAD_LIB", [&] { kcore::replace_file_or_fail(path, N::html_page(N::lines(text))); }))
                 show_export(path, office::View::page);
             break;
         case N::Kind::none: break;

@@ -26,12 +26,16 @@
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/notes.h"
+#include "core/test_support.h"
+#include "qt_test_support.h"
 #include "office/office.h"
 #include "screens/msgbox.h"
 #include "screens/notes_files.h"
 #include "widgets/notice.h"
 
 using namespace kreader;
+using kcore::test::GoOn;
+using kreader::test::when_shown;
 
 namespace {
 
@@ -82,44 +86,12 @@ struct NoViewer {
     ~NoViewer() { qunsetenv("KESTORIN_VIEWER"); }
 };
 
-// Questions of the error hook answered Yes (go on), so that a failed
-// conversion does not end the test program; counts what reaches the hook.
-struct GoOn : kcore::TrapPlatform {
-    kcore::TrapPlatform* old;
-    int questions = 0;
-    GoOn() : old(kcore::install_trap_platform(this)) {}
-    ~GoOn() override { kcore::install_trap_platform(old); }
-    int system_msgbox(std::string_view, int, std::string_view) override {
-        ++questions;
-        return kcore::kAnswerYes;
-    }
-    void notice(std::string_view, bool) override {}
-    bool printer_ready() override { return true; }
-};
-
 // The working folder (where FONT\ERROR.MSG is written) in a temporary folder.
 struct InFolder {
     QString old = QDir::currentPath();
     explicit InFolder(const QString& dir) { QDir::setCurrent(dir); }
     ~InFolder() { QDir::setCurrent(old); }
 };
-
-// Calls `act` on the first visible top-level widget of type W, polling.
-template <class W, class F>
-void when_shown(F act) {
-    auto* t = new QTimer;
-    t->setInterval(20);
-    QObject::connect(t, &QTimer::timeout, [t, act] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* x = qobject_cast<W*>(w); x && x->isVisible()) {
-                t->deleteLater();
-                t->stop();
-                act(x);
-                return;
-            }
-    });
-    t->start();
-}
 
 const std::string kNotes = cp("سلام دنيا\r---------------------------\r") + std::string(30, 'a') + " " +
                            std::string(30, 'b') + "\r";
@@ -263,18 +235,10 @@ TEST(NotesIo, WithoutLibreOfficeTheNotInstalledMessages) {
         write(dir.filePath(QStringLiteral("N.DOC")), "x");
         Chooser c(QFile::encodeName(dir.filePath(QString::fromLatin1(k.name))).toStdString());
         QString seen;
-        auto* t = new QTimer;
-        t->setInterval(20);
-        QObject::connect(t, &QTimer::timeout, [t, &seen] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* b = qobject_cast<MsgBox*>(w); b && b->isVisible()) {
-                    seen = QString::fromStdString(kcore::cp1256_to_utf8(b->plan().text));
-                    b->close();
-                    t->deleteLater();
-                    return;
-                }
+        when_shown<MsgBox>([&seen](MsgBox* b) {
+            seen = QString::fromStdString(kcore::cp1256_to_utf8(b->plan().text));
+            b->close();
         });
-        t->start();
         if (k.import) notes_import(h);
         else notes_export(h);
         EXPECT_EQ(seen, QString::fromUtf8(k.message)) << k.name;
@@ -304,7 +268,8 @@ TEST(NotesIo, AViewerThatDoesNotStartIsLogged) {
 }
 
 TEST(NotesIo, AnExportIntoAMissingFolderIsLoggedAsAMissingFile) {
-    // As before the write went through a new file: no question, the number 1.
+    // The write goes through a new file beside the target, whose creation
+    // fails in a missing folder: no question, the number 1.
     NoViewer v;
     GoOn go_on;
     QTemporaryDir dir;
@@ -322,6 +287,33 @@ TEST(NotesIo, AnExportIntoAMissingFolderIsLoggedAsAMissingFile) {
     EXPECT_EQ(ones, 2u) << lines;
     EXPECT_EQ(go_on.questions, 0);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
+}
+
+TEST(NotesIo, AnExportOverAFileTheUserMayNotWriteIsLoggedAndKeepsIt) {
+    NoViewer v;
+    GoOn go_on;
+    QTemporaryDir dir;
+    InFolder in(dir.path());
+    QDir(dir.path()).mkdir(QStringLiteral("FONT"));
+    for (const char* name : {"X.TXT", "X.HTM"}) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        write(path, "old");
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        Host h;
+        h.box = kNotes;
+        Chooser c(QFile::encodeName(path).toStdString());
+        kcore::test::OrdinaryUser user({QFile::encodeName(dir.path()).toStdString(),
+                                        QFile::encodeName(dir.filePath(QStringLiteral("FONT"))).toStdString()});
+        if (!user.ok()) GTEST_SKIP() << "cannot run as an ordinary user (seteuid to nobody failed)";
+        notes_export(h);
+    }
+    for (const char* name : {"X.TXT", "X.HTM"}) EXPECT_EQ(read(dir.filePath(QString::fromLatin1(name))), "old") << name;
+    const std::string lines = read(dir.filePath(QStringLiteral("FONT/ERROR.MSG")));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2) << lines;
+    std::size_t at = 0, denied = 0;
+    while ((at = lines.find(" E:  1705 ", at)) != std::string::npos) ++denied, ++at;
+    EXPECT_EQ(denied, 2u) << lines;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "no new file left behind";
 }
 
 // A stand-in soffice: `behaviour` decides what a conversion does. "ok" writes

@@ -34,8 +34,8 @@ def write(folder, entries=ENTRIES):
     for ext in (".dbf", ".fpt", ".dbt"):
         if os.path.exists(path[:-4] + ext):
             os.remove(path[:-4] + ext)
-    spec = "CODE N(7,0); PARENT N(7,0); NAME C(80); DSC M; SUBDSC M; ATTACH C(40); IDBOOK N(2,0)"
-    t = dbf.Table(path, spec, dbf_type="vfp", codepage="cp1256", memo_size=64)
+    fields = "CODE N(7,0); PARENT N(7,0); NAME C(80); DSC M; SUBDSC M; ATTACH C(40); IDBOOK N(2,0)"
+    t = dbf.Table(path, fields, dbf_type="vfp", codepage="cp1256", memo_size=64)
     t.open(dbf.READ_WRITE)
     for code, parent, name, dsc, sub, att, book in entries:
         t.append((code, parent, legacy(name), legacy(dsc), legacy(sub), att, book))

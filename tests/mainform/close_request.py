@@ -1,7 +1,7 @@
 """A close request of the window system (what a window manager sends for
 Alt+F4) on the splash or the main window ends the program through quit_all,
-as Alt+F4 does; before, the splash only hid and the program ran on with
-nothing on screen."""
+as Alt+F4 does: a closed splash leaves no program running with nothing on
+screen."""
 import os
 
 from common import Reader, check, close_request, splash_window

@@ -28,6 +28,9 @@ FILES = [
 ]
 NOT_ON_MEDIUM = {"FONT/PRINTER.CFG", "html/main.css"}
 KINDS = ("missing", "empty", "garbage")
+# Files also tried cut to their first half (as a copy that broke off leaves
+# them), with how far each such run goes.
+HALVES = {"main.swf": "no menu"}
 
 MENU3 = (838, 44)
 START_SEACH2 = (740, 113)
@@ -46,6 +49,12 @@ def damage(name, kind):
         if kind == "missing":
             if os.path.exists(path):
                 os.remove(path)
+            return
+        if kind == "first half":
+            with open(path, "rb") as f:
+                whole = f.read()
+            with open(path, "wb") as f:
+                f.write(whole[:len(whole) // 2])
             return
         with open(path, "wb") as f:
             f.write(b"" if kind == "empty" else garbage(name))
@@ -118,12 +127,15 @@ def main():
     only = sys.argv[1:]
     cases = [(f, k) for f in FILES for k in KINDS
              if not (k == "missing" and f in NOT_ON_MEDIUM) and (not only or f in only)]
+    cases += [(f, "first half") for f in HALVES if not only or f in only]
     failures = []
 
     def one(case):
         t0 = time.monotonic()
         try:
             reached = run_case(*case)
+            if case[1] == "first half":
+                check(reached == HALVES[case[0]], f"reached {reached}, not {HALVES[case[0]]}")
             print(f"{case[0]} {case[1]}: ok, {reached} ({time.monotonic() - t0:.0f}s)", flush=True)
         except Exception as e:  # noqa: BLE001 - every case reports
             failures.append(f"{case[0]} {case[1]}: {e}")

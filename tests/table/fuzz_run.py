@@ -32,11 +32,11 @@ def probe_input(dbf_path, memo_path):
 
 
 def seeds(tmp, corpus):
-    spec = "CODE N(7,0); PARENT N(7,0); NAME C(20); DSC M; SUBDSC M; ATTACH C(10); IDBOOK N(2,0)"
+    fields = "CODE N(7,0); PARENT N(7,0); NAME C(20); DSC M; SUBDSC M; ATTACH C(10); IDBOOK N(2,0)"
     made = []
     for kind, ext in (("vfp", ".fpt"), ("fp", ".fpt"), ("db3", ".dbt")):
         p = os.path.join(tmp, kind, "list")
-        make_tables.write(p, spec, kind, SMALL_ROWS)
+        make_tables.write(p, fields, kind, SMALL_ROWS)
         made.append((p + ".dbf", p + ext))
     p = os.path.join(tmp, "int", "list")
     make_tables.write(p, "CODE I; PARENT I; NAME C(20); DSC M; SUBDSC C(10); ATTACH C(10); IDBOOK F(3,0)", "vfp",
