@@ -31,7 +31,7 @@ void draw_text(QImage& img, const QRect& box, const char* utf8, int pixel_size, 
 QImage menu_picture() {
     QImage img = demo::canvas(1024, 768, QColor(0, 64, 128));
     demo::backdrop(img, QColor(18, 60, 104), QColor(6, 28, 56));
-    draw_text(img, QRect(0, 24, 1024, 70), "کستورین: کتابخانهٔ فارسی", 46, QColor(250, 226, 150),
+    draw_text(img, QRect(0, 24, 1024, 70), "کستورین: کتابخانه فارسی", 46, QColor(250, 226, 150),
               Qt::AlignCenter, true);
     draw_text(img, QRect(0, 92, 1024, 36), "کتابی را برای خواندن برگزینید", 22, QColor(210, 225, 240));
     for (const auto& b : demo::menu_buttons()) {
