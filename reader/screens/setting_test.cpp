@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -266,4 +270,24 @@ TEST_F(SettingScreen, HoverPicturesAreHiddenAndNamedAfterTheirAreas) {
         if (child->isWidgetType() && order.contains(child->objectName())) stacked << child->objectName();
     EXPECT_EQ(stacked, order);
     delete s;
+}
+
+// The font dialog the screen opens lists the fonts that write Persian and
+// shows its sample in Persian letters, with the preset chosen.
+TEST(SettingFontDialog, ShowsAPersianSample) {
+    const QFont preset(QStringLiteral("Noto Naskh Arabic"), 14);
+    ASSERT_TRUE(QFontDatabase::families(QFontDatabase::Arabic).contains(preset.family()));
+    QStringList samples;
+    QString family;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        for (const QLineEdit* e : d->findChildren<QLineEdit*>()) samples << e->text();
+        family = d->currentFont().family();
+        d->reject();
+    });
+    EXPECT_FALSE(kreader::setting::system_font_dialog(preset, nullptr));
+    EXPECT_TRUE(samples.contains(QFontDatabase::writingSystemSample(QFontDatabase::Arabic))) << samples.join('|').toStdString();
+    EXPECT_FALSE(samples.contains(QFontDatabase::writingSystemSample(QFontDatabase::Any)));
+    EXPECT_EQ(family, preset.family());
 }
