@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "app/guard.h"
+#include "app/qt_translation.h"
 #include "core/cp1256.h"
 #include "core/globals.h"
 #include "screens/notepad.h"
@@ -17,6 +18,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 3) return 2;
+    kreader::load_qt_translation();  // as the reader: Qt's dialogs speak Persian
     kreader::install_hooks();
     // A backslash followed by r in the argument stands for a CR.
     const std::string given = kcore::utf8_to_cp1256(argv[1]);
