@@ -51,12 +51,32 @@ void choose_writing_system(QFontDialog& d, QFontDatabase::WritingSystem ws) {
     }
 }
 
+// The style of `family` that draws as `like` does: upright or italic, its
+// weight, not condensed. Given no style name, the dialog takes the family's
+// first listed style, which may be an oblique or a condensed one.
+QString matching_style(const QString& family, const QFont& like) {
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const QFont f = QFontDatabase::font(family, style, 12);
+        const int stretch = f.stretch();
+        if (f.style() == like.style() && f.weight() == like.weight() &&
+            (stretch == QFont::AnyStretch || stretch == QFont::Unstretched))
+            return style;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<QFont> setting::system_font_dialog(const QFont& preset, QWidget* parent) {
     QFontDialog d(preset, parent);
     choose_writing_system(d, QFontDatabase::Arabic);
-    d.setCurrentFont(preset);
+    // A preset family that does not write Persian gives way to the first
+    // listed one, as the dialog chose it.
+    QFont shown = preset;
+    if (!QFontDatabase::families(QFontDatabase::Arabic).contains(preset.family()))
+        shown.setFamily(d.currentFont().family());
+    if (shown.styleName().isEmpty()) shown.setStyleName(matching_style(shown.family(), shown));
+    d.setCurrentFont(shown);
     if (d.exec() != QDialog::Accepted) return std::nullopt;
     return d.selectedFont();
 }
