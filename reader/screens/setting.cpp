@@ -51,18 +51,19 @@ void choose_writing_system(QFontDialog& d, QFontDatabase::WritingSystem ws) {
     }
 }
 
-// The style of `family` that draws as `like` does: upright or italic, its
-// weight, not condensed. Given no style name, the dialog takes the family's
-// first listed style, which may be an oblique or a condensed one.
+// The style of `family` that draws as `like` does: upright or italic, and
+// its weight; of those the plainest, the one of the shortest name ("Book"
+// before "Condensed", "Bold" before "Condensed Bold"). Given no style name,
+// the dialog takes the family's first listed style, which may be an oblique
+// or a condensed one.
 QString matching_style(const QString& family, const QFont& like) {
+    QString best;
     for (const QString& style : QFontDatabase::styles(family)) {
         const QFont f = QFontDatabase::font(family, style, 12);
-        const int stretch = f.stretch();
-        if (f.style() == like.style() && f.weight() == like.weight() &&
-            (stretch == QFont::AnyStretch || stretch == QFont::Unstretched))
-            return style;
+        if (f.style() != like.style() || f.weight() != like.weight()) continue;
+        if (best.isEmpty() || style.size() < best.size()) best = style;
     }
-    return {};
+    return best;
 }
 
 }  // namespace

@@ -313,6 +313,7 @@ TEST(SettingFontDialog, ShowsAPersianSampleAndKeepsThePresetsLook) {
             EXPECT_TRUE(persian.contains(shown.family())) << name << ": " << shown.family().toStdString();
         }
         EXPECT_EQ(shown.style(), QFont::StyleNormal) << name << ": " << shown.styleName().toStdString();
+        EXPECT_FALSE(shown.styleName().contains(QStringLiteral("Condensed"))) << name << ": " << shown.styleName().toStdString();
         EXPECT_EQ(shown.bold(), c.bold) << name << ": " << shown.styleName().toStdString();
         EXPECT_EQ(shown.pointSize(), 14) << name;
     }
