@@ -37,7 +37,8 @@ void text(QImage& img, const QRect& box, const char* utf8, int pixel_size, QColo
     font.setBold(bold);
     p.setFont(font);
     p.setPen(color);
-    QTextOption opt(align);
+    // The picture has no layout direction: AlignRight is the box's right edge.
+    QTextOption opt(align | Qt::AlignAbsolute);
     opt.setTextDirection(Qt::RightToLeft);
     opt.setWrapMode(QTextOption::WordWrap);
     p.drawText(QRectF(box), QString::fromUtf8(utf8), opt);

@@ -14,7 +14,8 @@ namespace demo {
 QString persian_family();
 
 QImage canvas(int width, int height, QColor background);
-// Right-to-left text, shaped; `utf8` is a UTF-8 literal.
+// Right-to-left text, shaped; `utf8` is a UTF-8 literal. `align` names the
+// box's edges as drawn (Qt::AlignRight is the right edge, flush right).
 void text(QImage& img, const QRect& box, const char* utf8, int pixel_size, QColor color,
           Qt::Alignment align = Qt::AlignCenter, bool bold = false);
 // A drawn button face with its caption, filling `box` (where a hot area lies).

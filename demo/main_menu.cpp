@@ -9,24 +9,19 @@
 #include <string_view>
 
 #include "books/bookfile.h"
+#include "core/cp1256.h"
 #include "draw.h"
 #include "medium.h"
 #include "menu_layout.h"
 #include "swf.h"
+#include "table/content_table.h"
 #include "wav.h"
 
 namespace {
 
-// The movie's texts are spelt as the table stores its texts (Kaf and Yeh for
-// the Persian keyboard's Keheh and Yeh), so that a book's button reads
-// exactly like its entry in the library.
-std::string stored_spelling(std::string_view utf8) {
-    QString s = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    s.replace(QChar(0x06A9), QChar(0x0643));  // Keheh -> Kaf
-    s.replace(QChar(0x06CC), QChar(0x064A));  // Persian Yeh -> Yeh
-    s.replace(QChar(0x0649), QChar(0x064A));  // Alef Maksura -> Yeh
-    return s.toStdString();
-}
+// The movie's texts are spelt as the table stores its texts (stored_text),
+// so that a book's button reads exactly like its entry in the library.
+std::string stored_spelling(std::string_view utf8) { return kcore::cp1256_to_utf8(demo::stored_text(utf8)); }
 
 void draw_text(QImage& img, const QRect& box, const char* utf8, int pixel_size, QColor color,
                Qt::Alignment align = Qt::AlignCenter, bool bold = false) {
@@ -36,7 +31,7 @@ void draw_text(QImage& img, const QRect& box, const char* utf8, int pixel_size, 
 QImage menu_picture() {
     QImage img = demo::canvas(1024, 768, QColor(0, 64, 128));
     demo::backdrop(img, QColor(18, 60, 104), QColor(6, 28, 56));
-    draw_text(img, QRect(0, 24, 1024, 70), "کستورین: کتابخانهٔ فارسی", 46, QColor(250, 226, 150),
+    draw_text(img, QRect(0, 24, 1024, 70), "کستورین: کتابخانه فارسی", 46, QColor(250, 226, 150),
               Qt::AlignCenter, true);
     draw_text(img, QRect(0, 92, 1024, 36), "کتابی را برای خواندن برگزینید", 22, QColor(210, 225, 240));
     for (const auto& b : demo::menu_buttons()) {

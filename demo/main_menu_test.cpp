@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -89,6 +90,7 @@ TEST(DemoMainMenu, BookButtonsCarryTheLibrarysTitlesAndFit) {
         EXPECT_LE(demo::caption_width(caption, demo::caption_pixel_size(box, caption)), b.w - 2 * demo::kCaptionMargin)
             << b.caption;
         EXPECT_FALSE(caption.contains(QChar(0x06A9)) || caption.contains(QChar(0x06CC))) << b.caption;
+        EXPECT_FALSE(caption.contains(QChar('?'))) << b.caption;
         EXPECT_TRUE(captions.insert(b.caption).second) << b.caption;
         if (b.argument.size() > 4 && b.argument.rfind("menu", 0) == 0) {
             const int n = std::stoi(b.argument.substr(4));
@@ -98,4 +100,23 @@ TEST(DemoMainMenu, BookButtonsCarryTheLibrarysTitlesAndFit) {
         }
     }
     EXPECT_EQ(buttons.front().caption, kcore::cp1256_to_utf8(demo::stored_text("گلستان سعدی")));
+}
+
+// Every row of buttons, the book grid's and the bottom bar's, is centred on
+// the 1024-wide stage, as the title is.
+TEST(DemoMainMenu, ButtonRowsAreCentredOnTheStage) {
+    int argc = 1;
+    char arg0[] = "demo_tests";
+    char* argv[] = {arg0};
+    QGuiApplication app(argc, argv);
+    std::map<int, std::pair<int, int>> rows;  // top -> leftmost left, rightmost right
+    for (const auto& b : demo::menu_buttons()) {
+        auto [it, fresh] = rows.try_emplace(b.y, b.x, b.x + b.w);
+        it->second.first = std::min(it->second.first, b.x);
+        it->second.second = std::max(it->second.second, b.x + b.w);
+    }
+    ASSERT_EQ(rows.size(), 7u);
+    for (const auto& [top, span] : rows) {
+        EXPECT_EQ(span.first, 1024 - span.second) << "row at " << top << ": " << span.first << ".." << span.second;
+    }
 }

@@ -15,19 +15,20 @@ struct MenuButton {
     std::string caption;   // UTF-8, drawn on the background picture
 };
 
-// Book n (1..18): three columns read right to left, six rows.
+// Book n (1..18): three columns read right to left, six rows, centred on the
+// stage as the title is.
 inline MenuButton book_button(int n, std::string caption) {
     const int i = n - 1;
-    return {724 - 240 * (i % 3), 150 + 72 * (i / 3), 220, 56, "menu" + std::to_string(n), std::move(caption)};
+    return {642 - 240 * (i % 3), 150 + 72 * (i / 3), 220, 56, "menu" + std::to_string(n), std::move(caption)};
 }
 
 // The bottom bar, right to left: about the software, about the publisher,
-// settings, minimise, exit.
+// settings, minimise, exit; centred on the stage.
 inline std::vector<MenuButton> bar_buttons() {
     const char* args[] = {"menu20", "menu19", "setting", "mini", "exit"};
     const char* captions[] = {"درباره نرم‌افزار", "درباره ناشر", "تنظیمات", "کوچک کردن", "خروج"};
     std::vector<MenuButton> v;
-    for (int k = 0; k < 5; ++k) v.push_back({804 - 180 * k, 640, 160, 56, args[k], captions[k]});
+    for (int k = 0; k < 5; ++k) v.push_back({792 - 180 * k, 640, 160, 56, args[k], captions[k]});
     return v;
 }
 

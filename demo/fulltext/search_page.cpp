@@ -19,7 +19,7 @@ void draw_search_page_captions(QImage& img) {
     }
     text(img, SL::Option1Caption, "ترکیبی", 15, ink, Qt::AlignRight | Qt::AlignVCenter, true);
     text(img, SL::Option2Caption, "دقیق", 15, ink, Qt::AlignRight | Qt::AlignVCenter, true);
-    text(img, SL::ContorCaption, "تعداد", 13, ink, Qt::AlignRight | Qt::AlignVCenter);
+    text(img, SL::ContorCaption, "تعداد", 13, ink, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 }  // namespace demo

@@ -49,10 +49,6 @@ void save(const demo::Medium& m, const char* name, const QImage& img) {
 
 const char* kTitle = "کتابخانه کستورین";
 
-// Persian lines end at the box's right edge. Absolute: in right-to-left text a
-// plain AlignRight means the left edge.
-constexpr Qt::Alignment kFlushRight = Qt::AlignRight | Qt::AlignAbsolute;
-
 QImage welcome() {
     QImage img = blank();
     panel(img, QRect(90, 70, 640, 560), kTitle);
@@ -61,7 +57,7 @@ QImage welcome() {
     demo::text(img, QRect(140, 240, 540, 250),
                "این نرم‌افزار و همه کتاب‌ها، تصویرها و متن‌های آن تحت حمایت قانون حمایت از حقوق مؤلفان و "
                "مصنفان و هنرمندان است. هرگونه تکثیر، فروش یا انتشار آن بدون اجازه کتبی ناشر پیگرد قانونی دارد.",
-               19, kInk, kFlushRight | Qt::AlignTop);
+               19, kInk, Qt::AlignRight | Qt::AlignTop);
     demo::text(img, QRect(140, 470, 540, 40), "برای ادامه دکمه «مرحله بعد» را بزنید.", 18, kInk,
                Qt::AlignCenter);
     demo::button(img, QRect(474, 533, 83, 35), "مرحله بعد", kButton);
@@ -72,11 +68,11 @@ QImage installPath() {
     QImage img = blank();
     panel(img, QRect(150, 150, 520, 510), kTitle);
     demo::text(img, QRect(180, 245, 460, 34), "انتخاب مسیر نصب برنامه", 22, kInk, Qt::AlignCenter, true);
-    demo::text(img, QRect(300, 300, 300, 28), "مسیر نصب برنامه:", 16, kInk, kFlushRight | Qt::AlignVCenter,
+    demo::text(img, QRect(300, 300, 300, 28), "مسیر نصب برنامه:", 16, kInk, Qt::AlignRight | Qt::AlignVCenter,
                true);
     whiteBox(img, QRect(290, 333, 311, 28));  // a margin left of the path
     demo::button(img, QRect(305, 381, 128, 26), "تغییر مسیر نصب", kButton);
-    demo::text(img, QRect(300, 417, 300, 28), "گروه برنامه:", 16, kInk, kFlushRight | Qt::AlignVCenter, true);
+    demo::text(img, QRect(300, 417, 300, 28), "گروه برنامه:", 16, kInk, Qt::AlignRight | Qt::AlignVCenter, true);
     whiteBox(img, QRect(291, 449, 309, 29));
     demo::button(img, QRect(466, 536, 82, 29), "مرحله بعد", kButton);
     demo::button(img, QRect(361, 537, 83, 29), "مرحله قبل", kButtonBack);
@@ -146,7 +142,7 @@ QImage finish(bool vista) {
                        "و زبان برنامه‌های غیر یونیکد را «عربی» کنید."
                      : "برای نمایش درست متن‌ها در ویندوز اکس‌پی و نسخه‌های پیشین، در تنظیمات منطقه‌ای قالب را "
                        "«فارسی» و زبان برنامه‌های غیر یونیکد را «عربی» کنید.",
-               16, kInk, kFlushRight | Qt::AlignTop);
+               16, kInk, Qt::AlignRight | Qt::AlignTop);
     regionalDialog(img, QRect(250, 370, 320, 140), vista);
     demo::button(img, QRect(220, 595, 84, 30), "خروج", kButton);
     return img;

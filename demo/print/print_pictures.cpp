@@ -16,13 +16,13 @@ namespace L = kreader::frmprint_layout;
 const QColor kInk(30, 30, 60);
 const QColor kFace(40, 90, 150);
 
-// A caption to the right of a control (right to left), up to the dialog's edge.
+// A caption to the right of a control (right to left), flush against it.
 void caption(QImage& img, const QRect& control, const char* utf8) {
     demo::text(img, QRect(control.right() + 6, control.y() - 2, L::width - control.right() - 18, control.height() + 4),
-               utf8, 14, kInk, Qt::AlignRight | Qt::AlignVCenter, true);
+               utf8, 14, kInk, Qt::AlignLeft | Qt::AlignVCenter, true);
 }
 
-// A caption beside an option or check box, to its left.
+// A caption beside an option or check box, to its left, flush against it.
 void beside(QImage& img, const QRect& box, int width, const char* utf8) {
     demo::text(img, QRect(box.x() - width - 6, box.y() - 3, width, box.height() + 6), utf8, 13, kInk,
                Qt::AlignRight | Qt::AlignVCenter, false);
@@ -59,13 +59,13 @@ DEMO_ASSET(print_pictures) {
     caption(back, L::Mycombo1, "چاپگر:");
     caption(back, L::Mylabel3, "درگاه:");
     demo::text(back, QRect(L::orient1.right() + 6, L::orient1.y() - 3, 108, 24), "جهت:", 14, kInk,
-               Qt::AlignRight | Qt::AlignVCenter, true);
+               Qt::AlignLeft | Qt::AlignVCenter, true);
     beside(back, L::orient1, 70, "عمودی");
     beside(back, L::orient2, 60, "افقی");
     caption(back, L::MYCOMBO2, "کاغذ:");
     caption(back, L::Mycombo3, "منبع کاغذ:");
     demo::text(back, QRect(L::range1.right() + 6, L::range1.y() - 3, 108, 24), "صفحات:", 14, kInk,
-               Qt::AlignRight | Qt::AlignVCenter, true);
+               Qt::AlignLeft | Qt::AlignVCenter, true);
     beside(back, L::range1, 120, "همه صفحات");
     beside(back, L::range2, 40, "از");
     demo::text(back, QRect(L::Mytext2.right() + 2, L::Mytext1.y(), L::Mytext1.x() - L::Mytext2.right() - 4,

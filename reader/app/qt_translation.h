@@ -5,8 +5,9 @@
 namespace kreader {
 
 // Loads it from Qt's translations folder and installs it in the
-// application; returns whether it was found. Call once, after the
-// QApplication exists.
+// application, with a style whose dialog buttons carry no icons (right to
+// left, Qt draws an icon button's caption against its left border); returns
+// whether it was found. Call once, after the QApplication exists.
 bool load_qt_translation();
 
 }  // namespace kreader

@@ -14,6 +14,7 @@
 #include "core/cp1256.h"
 #include "core/errors.h"
 #include "core/replace_file.h"
+#include "widgets/rtl_text.h"
 
 namespace kreader::office {
 
@@ -180,6 +181,7 @@ void show(const std::string& path, View kind) {
         w = b;
     } else {
         auto* e = new QPlainTextEdit;
+        set_right_to_left_text(*e);
         e->setPlainText(text);
         w = e;
     }

@@ -19,6 +19,7 @@
 #include "screens/notes_breaks.h"
 #include "screens/screens.h"
 #include "widgets/hotarea.h"
+#include "widgets/rtl_text.h"
 
 namespace kreader {
 
@@ -45,12 +46,8 @@ notepad_lib::notepad_lib(QWidget* host) : QWidget(host), print_dialog_(open_prin
     edit1_ = new QPlainTextEdit(this);
     edit1_->setObjectName(QStringLiteral("Edit1"));
     edit1_->setGeometry(layout::Edit1);
-    edit1_->setLayoutDirection(Qt::RightToLeft);
     edit1_->setFrameShape(QFrame::NoFrame);
-    QTextOption option = edit1_->document()->defaultTextOption();
-    option.setTextDirection(Qt::RightToLeft);
-    option.setAlignment(Qt::AlignRight);
-    edit1_->document()->setDefaultTextOption(option);
+    set_right_to_left_text(*edit1_);
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSize(12);
     edit1_->setFont(font);

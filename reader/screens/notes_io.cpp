@@ -23,6 +23,7 @@
 #include "office/office.h"
 #include "screens/msgbox.h"
 #include "screens/notes_files.h"
+#include "widgets/file_dialog.h"
 #include "widgets/notice.h"
 
 namespace kreader {
@@ -93,6 +94,7 @@ std::string standard_chooser(QWidget* parent, bool save, const std::string& defa
     NotesFileDialog d(parent);
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setLayoutDirection(Qt::RightToLeft);
+    persian_file_dialog(d);
     d.setLabelText(QFileDialog::FileName, q1256(kFileName));
     if (save) {
         d.setAcceptMode(QFileDialog::AcceptSave);

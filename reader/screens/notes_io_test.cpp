@@ -12,6 +12,9 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -146,6 +149,19 @@ TEST(NotesIo, TextExportShowsInTheReadersOwnWindow) {
     auto* edit = qobject_cast<QPlainTextEdit*>(viewer);
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->toPlainText().contains(QString::fromUtf8("سلام دنيا")));
+    // Right to left and flush right as in the notes editor, the hyphen line
+    // and the Latin line too.
+    QApplication::processEvents();
+    const QTextOption option = edit->document()->defaultTextOption();
+    EXPECT_EQ(option.textDirection(), Qt::RightToLeft);
+    const qreal width = edit->viewport()->width() - 2 * edit->document()->documentMargin();
+    ASSERT_GT(width, 100);
+    for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next()) {
+        if (b.text().isEmpty()) continue;
+        ASSERT_TRUE(b.layout() && b.layout()->lineCount() > 0) << b.text().toStdString();
+        const QRectF line = b.layout()->lineAt(0).naturalTextRect();
+        EXPECT_GT(line.right(), width - 8) << b.text().toStdString() << ": " << line.left() << ".." << line.right();
+    }
     viewer->close();
     {
         Chooser c(QFile::encodeName(dir.filePath(QStringLiteral("n.htm"))).toStdString());

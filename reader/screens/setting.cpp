@@ -1,6 +1,8 @@
 #include "screens/setting.h"
 
 #include <QColorDialog>
+#include <QComboBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,20 +34,53 @@ QString rgb_css(long long colour) {
     return c.name();
 }
 
-std::optional<QFont> system_font_dialog(const QFont& preset, QWidget* parent) {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, preset, parent);
-    if (!ok) return std::nullopt;
-    return font;
-}
-
 long long system_colour_dialog(const QColor& initial, QWidget* parent) {
     const QColor c = QColorDialog::getColor(initial, parent);
     if (!c.isValid()) return -1;
     return kcore::colour_number(c.red(), c.green(), c.blue());
 }
 
+// The dialog's writing-system list holds "Any" and then every writing system
+// in QFontDatabase's order; choosing an entry is what sets its sample text.
+void choose_writing_system(QFontDialog& d, QFontDatabase::WritingSystem ws) {
+    for (QComboBox* box : d.findChildren<QComboBox*>()) {
+        if (box->count() != QFontDatabase::WritingSystemsCount) continue;
+        box->setCurrentIndex(ws);
+        Q_EMIT box->activated(ws);
+        return;
+    }
+}
+
+// The style of `family` that draws as `like` does: upright or italic, and
+// its weight; of those the plainest, the one of the shortest name ("Book"
+// before "Condensed", "Bold" before "Condensed Bold"). Given no style name,
+// the dialog takes the family's first listed style, which may be an oblique
+// or a condensed one.
+QString matching_style(const QString& family, const QFont& like) {
+    QString best;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const QFont f = QFontDatabase::font(family, style, 12);
+        if (f.style() != like.style() || f.weight() != like.weight()) continue;
+        if (best.isEmpty() || style.size() < best.size()) best = style;
+    }
+    return best;
+}
+
 }  // namespace
+
+std::optional<QFont> setting::system_font_dialog(const QFont& preset, QWidget* parent) {
+    QFontDialog d(preset, parent);
+    choose_writing_system(d, QFontDatabase::Arabic);
+    // A preset family that does not write Persian gives way to the first
+    // listed one, as the dialog chose it.
+    QFont shown = preset;
+    if (!QFontDatabase::families(QFontDatabase::Arabic).contains(preset.family()))
+        shown.setFamily(d.currentFont().family());
+    if (shown.styleName().isEmpty()) shown.setStyleName(matching_style(shown.family(), shown));
+    d.setCurrentFont(shown);
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    return d.selectedFont();
+}
 
 setting::setting(QWidget* host)
     : QWidget(host), font_dialog_(system_font_dialog), colour_dialog_(system_colour_dialog) {

@@ -34,6 +34,10 @@ public:
     using FontDialog = std::function<std::optional<QFont>(const QFont& preset, QWidget* parent)>;
     using ColourDialog = std::function<long long(const QColor& initial, QWidget* parent)>;
     void set_dialogs(FontDialog font_dialog, ColourDialog colour_dialog);
+    // The system font dialog as the screen opens it: set to the Arabic
+    // writing system, so that it lists the fonts that write Persian and shows
+    // its sample in Persian letters.
+    static std::optional<QFont> system_font_dialog(const QFont& preset, QWidget* parent);
 
     // The pickers' current choices.
     kcore::SettingChoices choices() const;

@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -266,4 +270,51 @@ TEST_F(SettingScreen, HoverPicturesAreHiddenAndNamedAfterTheirAreas) {
         if (child->isWidgetType() && order.contains(child->objectName())) stacked << child->objectName();
     EXPECT_EQ(stacked, order);
     delete s;
+}
+
+// The font dialog the screen opens lists the fonts that write Persian and
+// shows its sample in Persian letters. A preset that writes Persian is
+// chosen as it is; one that is missing or does not (the stored "B Lotus" on
+// a machine without it, a Latin font) gives way to a listed one, upright
+// and of the preset's weight as the preset is.
+TEST(SettingFontDialog, ShowsAPersianSampleAndKeepsThePresetsLook) {
+    struct Case {
+        QString family;
+        bool bold, kept;
+    } cases[] = {
+        {QStringLiteral("Noto Naskh Arabic"), false, true},
+        {QStringLiteral("DejaVu Sans"), false, true},
+        {QStringLiteral("DejaVu Sans"), true, true},
+        {QStringLiteral("B Lotus"), false, false},
+        {QStringLiteral("Noto Serif"), false, false},
+    };
+    const QStringList persian = QFontDatabase::families(QFontDatabase::Arabic);
+    for (const Case& c : cases) {
+        QFont preset(c.family, 14);
+        preset.setBold(c.bold);
+        ASSERT_EQ(persian.contains(c.family), c.kept) << c.family.toStdString();
+        QStringList samples;
+        QFont shown;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            for (const QLineEdit* e : d->findChildren<QLineEdit*>()) samples << e->text();
+            shown = d->currentFont();
+            d->reject();
+        });
+        EXPECT_FALSE(kreader::setting::system_font_dialog(preset, nullptr));
+        const std::string name = c.family.toStdString() + (c.bold ? " bold" : "");
+        EXPECT_TRUE(samples.contains(QFontDatabase::writingSystemSample(QFontDatabase::Arabic)))
+            << name << ": " << samples.join('|').toStdString();
+        EXPECT_FALSE(samples.contains(QFontDatabase::writingSystemSample(QFontDatabase::Any))) << name;
+        if (c.kept) {
+            EXPECT_EQ(shown.family(), c.family) << name;
+        } else {
+            EXPECT_TRUE(persian.contains(shown.family())) << name << ": " << shown.family().toStdString();
+        }
+        EXPECT_EQ(shown.style(), QFont::StyleNormal) << name << ": " << shown.styleName().toStdString();
+        EXPECT_FALSE(shown.styleName().contains(QStringLiteral("Condensed"))) << name << ": " << shown.styleName().toStdString();
+        EXPECT_EQ(shown.bold(), c.bold) << name << ": " << shown.styleName().toStdString();
+        EXPECT_EQ(shown.pointSize(), 14) << name;
+    }
 }

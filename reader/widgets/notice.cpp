@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/main_window.h"
 #include "core/cp1256.h"
 
 namespace kreader {
@@ -39,10 +40,8 @@ public:
     void present(const QString& text, bool wait) {
         setText(text);
         adjustSize();
-        if (QScreen* s = QGuiApplication::primaryScreen()) {
-            const QRect g = s->availableGeometry();
-            move(g.right() - width() - 10, g.top() + 10);
-        }
+        const QRect g = area();
+        if (g.isValid()) move(g.x() + g.width() - width() - 10, g.top() + 10);
         show();
         raise();
         if (!wait) {
@@ -77,6 +76,15 @@ protected:
     }
 
 private:
+    // The reader's main window on the screen, which may be larger than the
+    // window; the screen while there is no main window.
+    static QRect area() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<MainWindow*>(w) && w->isVisible()) return w->geometry();
+        QScreen* s = QGuiApplication::primaryScreen();
+        return s ? s->availableGeometry() : QRect();
+    }
+
     QTimer timer_;
     QEventLoop* waiting_ = nullptr;
 };

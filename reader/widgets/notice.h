@@ -1,6 +1,6 @@
 #pragma once
 // The transient notice window: a small borderless window at the top right of
-// the screen with one short text (windows-1256).
+// the reader's main window with one short text (windows-1256).
 //
 // Non-blocking: the program goes on at once; the notice goes away at the next
 // key press or click, or after a few seconds. Blocking: waits until the user

@@ -11,13 +11,13 @@ from xvfb import check, wait_for, read_trace, wait_trace, wait_exit, TestFailure
 # Where main.swf's buttons lie (demo/menu_layout.h draws them there).
 def book_button(n):
     i = n - 1
-    return 724 - 240 * (i % 3) + 110, 150 + 72 * (i // 3) + 28
+    return 642 - 240 * (i % 3) + 110, 150 + 72 * (i // 3) + 28
 
 BAR = {"menu20": 0, "menu19": 1, "setting": 2, "mini": 3, "exit": 4}
 
 def bar_button(arg):
     k = BAR[arg]
-    return 804 - 180 * k + 80, 640 + 28
+    return 792 - 180 * k + 80, 640 + 28
 
 
 def reader():

@@ -8,11 +8,20 @@ import xvfb
 with xvfb.Display() as d:
     r = Reader(d)
     win = r.menu()
-    shot = d.screenshot(os.path.join(d.tmp, "menu.png"))
-    x, y, _, _ = d.geometry(win)
+    x, y, w, _ = d.geometry(win)
     # The movie draws the book buttons (brown faces) where the hot spots lie.
     bx, by = book_button(18)
     wait_pixel(d, x + bx - 100, y + by, lambda c: c[0] > c[2] + 40, what="a book button's face")
+    shot = d.screenshot(os.path.join(d.tmp, "menu.png"))
+    # The book grid and the bottom bar stand centred in the window, as the title does.
+    from PIL import Image
+    with Image.open(shot) as im:
+        im = im.convert("RGB")
+        face = lambda c: c[0] > c[2] + 30 or c[1] > c[2] + 10  # brown, red or green on the blue ground
+        for what, row in {"the book grid": book_button(1)[1], "the bottom bar": bar_button("setting")[1]}.items():
+            xs = [i for i in range(w) if face(im.getpixel((x + i, y + row)))]
+            check(xs, f"no button faces in {what}")
+            check(abs(xs[0] - (w - 1 - xs[-1])) <= 2, f"{what} spans {xs[0]}..{xs[-1]} of the {w}-wide window")
     # The caption: title.txt (windows-1256) without its surrounding blanks.
     with open(os.path.join(r.cab, "title.txt"), "rb") as f:
         title = f.read().decode("cp1256").strip(" ")

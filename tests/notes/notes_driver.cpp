@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "app/guard.h"
+#include "app/qt_translation.h"
 #include "app/trace.h"
 #include "core/cp1256.h"
 #include "core/globals.h"
@@ -20,6 +21,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 3) return 2;
+    kreader::load_qt_translation();  // as the reader: Qt's dialogs speak Persian
     kreader::install_hooks();
     QObject::connect(&app, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
         if (now)

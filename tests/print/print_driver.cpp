@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "app/guard.h"
+#include "app/qt_translation.h"
 #include "app/trace.h"
 #include "core/cp1256.h"
 #include "core/globals.h"
@@ -18,6 +19,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    kreader::load_qt_translation();  // as the reader: the system message box speaks Persian
     kreader::install_hooks();
     QByteArray notes;
     if (argc > 1) {
