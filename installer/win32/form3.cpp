@@ -19,7 +19,7 @@ TForm3::TForm3() : Screen(819, 704, icore::kCaptionInstallPath) {}
 void TForm3::OnCreate() {
     // Every path on the medium is relative to the start folder: a start
     // from a folder the installer cannot name cannot work.
-    if (!SetProductConstants(*this)) {
+    if (!SetProductConstants(*this) || ProgramFolderTooLong()) {
         ShowErrorBox(nullptr, icore::kStartFolderTooLong);
         EndInstaller();
     }
