@@ -17,21 +17,11 @@ env = iw.persian_env()
 drive = os.path.join(iw.bin_dir(), "install_drive.exe")
 
 
-def texts():
-    """The refusals' texts, read from the installer's own header as windows-1256 bytes."""
-    import re
-    src = open(os.path.join(os.path.dirname(__file__), "..", "..", "installer", "core", "texts.h"),
-               encoding="utf-8").read()
-    out = {}
-    for name, body in re.findall(r"inline constexpr const char (\w+)\[\] =\s*((?:\"(?:[^\"\\]|\\.)*\"\s*)+);",
-                                 src):
-        raw = "".join(re.findall(r"\"((?:[^\"\\]|\\.)*)\"", body))
-        out[name] = re.sub(r"\\x([0-9A-Fa-f]{2})|\\\\", lambda m: chr(int(m.group(1), 16)) if m.group(1) else "\\",
-                           raw).encode("latin-1").decode("cp1256")
-    return out
-
-
-T = texts()
+# The refusals, around the path they name.
+SOURCE_TOO_LONG = ("مسير ", " در ديسك نصب بيش از حد طولاني است. هيچ فايلي نصب نشد.")
+TARGET_TOO_LONG = ("مسير ", " در پوشه نصب بيش از حد طولاني است. هيچ فايلي نصب نشد.")
+NAME_NOT_HELD = ("نام ", " با نويسه هاي اين ويندوز نوشته نمي شود و برنامه نصب نمي تواند آن را نصب كند. "
+                 "هيچ فايلي نصب نشد.")
 DEEP = ["f%02d" % i + "_" * 20 + "x" for i in range(14)]  # 14 nested folders of 24 characters
 
 
@@ -50,7 +40,7 @@ def named(name):
 
 
 def refused(name, spoil, install_path, want):
-    """`want(out)` checks the refusal in the driver's output."""
+    """Runs the driver into install_path; `want(message)` checks the refusal."""
     with wine.Prefix() as w:
         medium = os.path.join(w.drive_c, "medium")
         iw.make_medium(medium, TREE)
@@ -71,7 +61,7 @@ def refused(name, spoil, install_path, want):
 
 
 def source_too_long(msg):
-    before, after = T["kSourcePathTooLongBefore"], T["kSourcePathTooLongAfter"]
+    before, after = SOURCE_TOO_LONG
     if not (msg.startswith(before) and msg.endswith(after)):
         return False
     path = msg[len(before):-len(after)]
@@ -79,16 +69,15 @@ def source_too_long(msg):
 
 
 def name_refused(path):
-    return lambda msg: msg == T["kNameNotInCodePageBefore"] + path + T["kNameNotInCodePageAfter"]
+    return lambda msg: msg == NAME_NOT_HELD[0] + path + NAME_NOT_HELD[1]
 
 
-LONG_TARGET = "C:\\" + "k" * 240
+LONG_TARGET = "C:\\" + "k" * 250  # its files pass 259 characters
 
 
 def target_too_long(msg):
     # The first path of the tree past the limit: a folder (data) or a file.
-    return msg.startswith(T["kTargetPathTooLongBefore"] + LONG_TARGET + "\\") and \
-        msg.endswith(T["kTargetPathTooLongAfter"])
+    return msg.startswith(TARGET_TOO_LONG[0] + LONG_TARGET + "\\") and msg.endswith(TARGET_TOO_LONG[1])
 
 
 for name, spoil, target, want in (
