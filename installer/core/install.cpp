@@ -22,16 +22,34 @@ bool same_name(const std::string& a, const std::string& b) {
     return true;
 }
 
+std::string join_path(const std::string& folder, const std::string& name) {
+    if (!folder.empty() && folder.back() == '\\') return folder + name;
+    return folder + "\\" + name;
+}
+
 void ScanSourceTree(InstallHost& host, const std::string& prefix, SourceTables& t) {
-    for (const FoundEntry& e : host.list_folder(prefix)) {
+    const auto entries = host.list_folder(prefix);
+    if (!entries) {
+        // A folder that cannot be searched is not an empty one: what it
+        // holds would be missing from the install without a word.
+        const std::string folder = prefix.empty() ? prefix : prefix.substr(0, prefix.size() - 1);
+        throw SearchFailed(kFolderUnreadableBefore + folder + kFolderUnreadableAfter, folder);
+    }
+    for (const FoundEntry& e : *entries) {
         // The search asks for folders besides ordinary files: hidden, system
         // and volume-label entries are never returned.
         if (e.attributes & (kAttrHidden | kAttrSystem | kAttrVolume)) continue;
         if (is_dot(e.name)) continue;
-        if (e.attributes == kAttrDirectory || e.attributes == (kAttrDirectory | kAttrReadOnly)) {
+        const bool folder = e.attributes == kAttrDirectory || e.attributes == (kAttrDirectory | kAttrReadOnly);
+        if (!folder && e.size == 0) continue;
+        // The ANSI search puts '?' for a character of the name that the code
+        // page cannot hold; no file of that name can be opened or made.
+        if (e.name.find('?') != std::string::npos)
+            throw InstallError(kNameNotInCodePageBefore + prefix + e.name + kNameNotInCodePageAfter);
+        if (folder) {
             t.DirTable.push_back(prefix + e.name);
             ScanSourceTree(host, prefix + e.name + "\\", t);
-        } else if (e.size != 0) {
+        } else {
             if (e.size >= kMaxFileSize)
                 throw InstallError(kFileTooLargeBefore + prefix + e.name + kFileTooLargeAfter);
             t.FileTable.push_back(prefix + e.name);
@@ -111,12 +129,25 @@ void InstallSequence::run() {
     // 2. One pass of the message loop: the screen repaints after the click.
     screen_.pump_messages();
     // 3. The scan, from the start folder into the source folder.
+    // A start folder that could not be had leaves every path on the medium
+    // to resolve against whatever folder is current.
+    if (product_.StartDir.empty()) throw InstallError(kStartFolderTooLong);
     host_.set_current_folder(product_.StartDir);
     if (!host_.folder_exists(product_.SourceFolder))
         throw InstallError(kNoSourceFolderBefore + product_.SourceFolder + kNoSourceFolderAfter);
     host_.set_current_folder(product_.SourceFolder);
     try {
         ScanSourceTree(host_, "", tables_);
+    } catch (const SearchFailed& e) {
+        host_.set_current_folder(product_.StartDir);
+        // A search fails first of all where the folder's path is beyond the
+        // limit: say so rather than that the folder cannot be read.
+        const std::string base = join_path(product_.StartDir, product_.SourceFolder);
+        const std::string full = e.folder.empty() ? base : base + "\\" + e.folder;
+        if (full.size() + 4 > kMaxPathChars)
+            throw InstallError(kSourcePathTooLongBefore + full + kSourcePathTooLongAfter);
+        throw InstallError(kFolderUnreadableBefore + product_.SourceFolder + (e.folder.empty() ? "" : "\\") +
+                           e.folder + kFolderUnreadableAfter);
     } catch (...) {
         host_.set_current_folder(product_.StartDir);
         throw;
@@ -124,6 +155,10 @@ void InstallSequence::run() {
     host_.set_current_folder(product_.StartDir);
     // 4. The install folder, as the screen shows it now.
     install_path_ = screen_.path_text();
+    // Every path the copy names, on the medium and in the install folder,
+    // must fit the file calls; a longer one is refused before anything is
+    // written.
+    CheckPathLengths();
     // 5. Free space for the whole tree.
     const char drive = install_path_.empty() ? '\0' : install_path_.front();
     free_bytes_ = host_.free_bytes(drive);
@@ -150,6 +185,25 @@ void InstallSequence::run() {
     // 14. The finish picture.
     screen_.show_finish(major >= 6);
     finished_ = true;
+}
+
+void InstallSequence::CheckPathLengths() const {
+    const std::string base = join_path(product_.StartDir, product_.SourceFolder);
+    const auto source_fits = [](const std::string& p, std::size_t limit) {
+        if (p.size() > limit) throw InstallError(kSourcePathTooLongBefore + p + kSourcePathTooLongAfter);
+    };
+    const auto target_fits = [](const std::string& p, std::size_t limit) {
+        if (p.size() > limit) throw InstallError(kTargetPathTooLongBefore + p + kTargetPathTooLongAfter);
+    };
+    for (const std::string& dir : tables_.DirTable) {
+        // The scan searches the folder for "\\*.*"; the install creates it.
+        source_fits(base + "\\" + dir, kMaxPathChars - 4);
+        target_fits(install_path_ + "\\" + dir, kMaxFolderChars);
+    }
+    for (const std::string& file : tables_.FileTable) {
+        source_fits(base + "\\" + file, kMaxPathChars);
+        target_fits(install_path_ + "\\" + file, kMaxPathChars);
+    }
 }
 
 bool InstallSequence::CreateTargetFolders() {
@@ -196,18 +250,32 @@ void InstallSequence::InstallSystemFiles() {
     const unsigned major = host_.version() & 0xFFu;
     const std::string target_folder = windows + (major <= 4 ? "\\System\\" : "\\System32\\");
     if (!host_.folder_exists("System")) return;
-    for (const FoundEntry& e : host_.list_folder("System\\")) {
+    for (const FoundEntry& e : host_.list_folder("System\\").value_or(std::vector<FoundEntry>{})) {
         if (is_dot(e.name) || e.size == 0) continue;
         const std::string target = target_folder + e.name;
-        if (host_.file_exists(target)) host_.delete_file(target);
-        // A target that resisted deletion stays as it was.
-        if (!host_.file_exists(target)) CopyOneFile("System\\" + e.name, target);
+        const std::string source = "System\\" + e.name;
+        if (host_.file_exists(target)) ReplaceSystemFile(source, target, target_folder);
+        else CopyOneFile(source, target);
     }
     if (host_.file_exists("SYSTEM\\SYSTEM.TXT")) {
         for (const std::string& line : host_.read_lines("SYSTEM\\SYSTEM.TXT")) {
             const std::string path = target_folder + line;
             if (host_.file_exists(path)) host_.register_server(path);
         }
+    }
+}
+
+void InstallSequence::ReplaceSystemFile(const std::string& source, const std::string& target,
+                                        const std::string& folder) {
+    // The medium's file is copied beside the target under a free temporary
+    // name first, and only a whole copy takes the target's place: a copy
+    // that fails leaves the system with the library it had. A target that
+    // resists (in use, protected) stays as it was, without a message.
+    for (int n = 1; n <= 100; ++n) {
+        const std::string temporary = folder + "~kst" + std::to_string(n) + ".tmp";
+        if (!CopyOneFile(source, temporary)) continue;  // the name is taken
+        if (!host_.replace_file(temporary, target)) host_.delete_file(temporary);
+        return;
     }
 }
 
@@ -218,7 +286,7 @@ void InstallSequence::InstallFonts() {
     const bool with_list = host_.file_exists("FONTS\\FONT.TXT");
     if (with_list) pairs = pair_font_lines(host_.read_lines("FONTS\\FONT.TXT"));
     std::size_t k = 0;
-    for (const FoundEntry& e : host_.list_folder("Fonts\\")) {
+    for (const FoundEntry& e : host_.list_folder("Fonts\\").value_or(std::vector<FoundEntry>{})) {
         // The list is left out by its exact name only.
         if (is_dot(e.name) || e.size == 0 || e.name == "FONT.TXT") continue;
         ++k;

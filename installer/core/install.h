@@ -26,12 +26,32 @@ struct SourceTables {
 // scan refuses them before anything is written.
 inline constexpr std::uint64_t kMaxFileSize = 0x80000000ull;
 
+// The longest path the ANSI file calls take (MAX_PATH less its NUL), and the
+// longest folder path CreateDirectoryA takes (MAX_PATH less room for an 8.3
+// name). A longer path cannot be named by the install at all.
+inline constexpr std::size_t kMaxPathChars = 259;
+inline constexpr std::size_t kMaxFolderChars = 247;
+
+// A folder of the install tree whose search failed; `folder` is its path
+// below the source folder (empty for the source folder itself).
+class SearchFailed : public InstallError {
+public:
+    SearchFailed(const std::string& message, std::string folder)
+        : InstallError(message), folder(std::move(folder)) {}
+    std::string folder;
+};
+
 // ScanSourceTree: records the folder `prefix` (empty or ending in '\',
 // relative to the current folder) into `t`, recursively. Hidden, system and
 // volume-label entries are passed over; an entry is a folder only when its
 // attributes are exactly 16 or 17; files of size 0 are skipped. Throws
-// InstallError for a file of 2 GiB or more.
+// InstallError for a file of 2 GiB or more and for a name the search returns
+// with '?' (a character the ANSI code page cannot hold), SearchFailed for a
+// folder whose search cannot be made.
 void ScanSourceTree(InstallHost& host, const std::string& prefix, SourceTables& t);
+
+// `folder` + "\" + `name`, without doubling the backslash of a root ("D:\").
+std::string join_path(const std::string& folder, const std::string& name);
 
 // bytes / 1000.0 to the nearest whole number, halves to the even neighbour,
 // as a 32-bit gauge value.
@@ -90,7 +110,9 @@ private:
     void run();
     bool CreateTargetFolders();
     void CopyLoop();
+    void CheckPathLengths() const;
     bool CopyOneFile(const std::string& source, const std::string& target);
+    void ReplaceSystemFile(const std::string& source, const std::string& target, const std::string& folder);
     void Renames();
 
     InstallHost& host_;

@@ -6,6 +6,7 @@
 // current folder unless absolute; names compare without regard to case.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -52,8 +53,10 @@ public:
     virtual bool file_exists(const std::string& path) = 0;  // a file, not a folder
     // The file search for prefix + "*.*" (prefix empty or ending in '\'):
     // every entry, hidden and system ones too, "." and ".." where the file
-    // system reports them, in the file system's order.
-    virtual std::vector<FoundEntry> list_folder(const std::string& prefix) = 0;
+    // system reports them, in the file system's order. Nothing when the
+    // search cannot be made (a missing folder, no access, a path too long),
+    // so that a failed search is not taken for an empty folder.
+    virtual std::optional<std::vector<FoundEntry>> list_folder(const std::string& prefix) = 0;
     // Creates the folder with every missing parent; true when it exists after.
     virtual bool create_folders(const std::string& path) = 0;
     // Creates one folder (its parent must exist); the result is not reported.
@@ -65,6 +68,10 @@ public:
     // created or the source cannot be opened or read.
     virtual bool copy_file(const std::string& source, const std::string& target) = 0;
     virtual void delete_file(const std::string& path) = 0;                            // not reported
+    // Puts the file `from` in the place of the existing file `to`, in one
+    // step; false, with both left as they were, when `to` resists (in use,
+    // protected).
+    virtual bool replace_file(const std::string& from, const std::string& to) = 0;
     virtual void rename_file(const std::string& from, const std::string& to) = 0;     // not reported
     // The lines of a text file (CR LF or LF ends a line; a last line ending
     // adds no empty line); throws InstallError when it cannot be read.

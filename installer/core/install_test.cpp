@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,6 +30,7 @@ struct Node {
     bool unreadable = false;
     bool breaks_midway = false;  // the copy creates the target, then fails
     bool undeletable = false;
+    bool unsearchable = false;  // the file search of this folder fails
     std::vector<std::unique_ptr<Node>> kids;
 
     Node* child(const std::string& n) {
@@ -165,10 +167,10 @@ public:
         Node* n = lookup(p);
         return n && !n->dir;
     }
-    std::vector<FoundEntry> list_folder(const std::string& prefix) override {
+    std::optional<std::vector<FoundEntry>> list_folder(const std::string& prefix) override {
         std::vector<FoundEntry> out;
         Node* n = lookup(prefix.empty() ? "." : prefix);
-        if (!n || !n->dir) return out;
+        if (!n || !n->dir || n->unsearchable) return std::nullopt;
         out.push_back({".", kAttrDirectory, 0});
         out.push_back({"..", kAttrDirectory, 0});
         for (auto& k : n->kids) out.push_back({k->name, k->attrs, k->size()});
@@ -220,6 +222,17 @@ public:
             k.erase(it);
             log.push_back("delete " + p);
         }
+    }
+    bool replace_file(const std::string& from, const std::string& to) override {
+        Node* f = lookup(from);
+        Node* t = lookup(to);
+        if (!f || f->dir || !t || t->dir || t->undeletable) return false;
+        t->content = f->content;
+        t->attrs = f->attrs;
+        f->undeletable = false;
+        delete_file(from);
+        log.push_back("replace " + to + " <- " + from);
+        return true;
     }
     void rename_file(const std::string& from, const std::string& to) override {
         Node* n = lookup(from);
@@ -658,6 +671,109 @@ TEST(InstallSequence, MediumWithoutSourceFolderIsRefused) {
     EXPECT_FALSE(m.folder_exists("C:\\Kestorin"));
 }
 
+// The error that a run over a spoiled medium ends with; "" when it finished.
+std::string run_error(FakeMachine& m, FakeScreen& s, const Product& p) {
+    InstallSequence seq(m, s, p);
+    try {
+        seq.next_click();
+    } catch (const InstallError& e) {
+        return e.what();
+    }
+    return seq.finished() ? "" : "<not finished>";
+}
+
+TEST(InstallSequence, RefusesAFolderItCannotSearchOrANameItCannotHoldBeforeAnythingIsWritten) {
+    const std::string deep = "D:\\CAB\\" + std::string(120, 'a') + "\\" + std::string(120, 'b') + "\\" + std::string(10, 'c');
+    struct Case {
+        const char* what;
+        std::function<void(FakeMachine&)> spoil;
+        std::string message;
+    } cases[] = {
+        {"a folder whose search fails", [](FakeMachine& m) { m.lookup("D:\\CAB\\help")->unsearchable = true; },
+         std::string(kFolderUnreadableBefore) + "CAB\\help" + kFolderUnreadableAfter},
+        {"the source folder's search fails", [](FakeMachine& m) { m.lookup("D:\\CAB")->unsearchable = true; },
+         std::string(kFolderUnreadableBefore) + "CAB" + kFolderUnreadableAfter},
+        {"a search that fails where the path passes the limit",
+         [&](FakeMachine& m) { m.mkdirs(deep)->unsearchable = true; },
+         std::string(kSourcePathTooLongBefore) + deep + kSourcePathTooLongAfter},
+        {"a file name with a character the code page cannot hold",
+         [](FakeMachine& m) { m.put("D:\\CAB\\help\\??.txt", "chinese"); },
+         std::string(kNameNotInCodePageBefore) + "help\\??.txt" + kNameNotInCodePageAfter},
+        {"a folder name the same way", [](FakeMachine& m) { m.mkdirs("D:\\CAB\\?zbek"); },
+         std::string(kNameNotInCodePageBefore) + "?zbek" + kNameNotInCodePageAfter},
+        // What is never installed is never refused.
+        {"such names on an empty file and a hidden one",
+         [](FakeMachine& m) {
+             m.put("D:\\CAB\\??.txt", "");
+             m.put("D:\\CAB\\?.txt", "hidden", kAttrArchive | kAttrHidden);
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        FakeMachine m;
+        make_medium(m);
+        c.spoil(m);
+        FakeScreen s(m);
+        EXPECT_EQ(run_error(m, s, product()), c.message) << c.what;
+        if (c.message.empty()) continue;
+        EXPECT_FALSE(m.folder_exists("C:\\Kestorin")) << c.what;
+        EXPECT_TRUE(m.writes.empty()) << c.what;
+        EXPECT_EQ(s.state, "choosing") << c.what;
+        EXPECT_EQ(m.cwd, "D:") << c.what;
+    }
+}
+
+TEST(InstallSequence, PathsPastTheSystemLimitAreRefusedBeforeAnythingIsWritten) {
+    // A medium folder of `medium` characters holding CAB\<file>; an install
+    // folder of `install` characters.
+    struct Case {
+        const char* what;
+        std::size_t medium, install;
+        std::string file;
+        bool source_refused, target_refused;
+    } cases[] = {
+        {"medium file at the limit", 232, 11, "x\\" + std::string(20, 'n'), false, false},
+        {"medium file one past it", 233, 11, "x\\" + std::string(20, 'n'), true, false},
+        {"installed file at the limit", 11, 236, "x\\" + std::string(20, 'n'), false, false},
+        {"installed file one past it", 11, 237, "x\\" + std::string(20, 'n'), false, true},
+        {"installed folder one past its limit", 11, 238, std::string(9, 'y') + "\\f", false, true},
+        {"installed folder at its limit", 11, 237, std::string(9, 'y') + "\\f", false, false},
+    };
+    for (const Case& c : cases) {
+        FakeMachine m;
+        const std::string medium = "D:\\" + std::string(c.medium - 3, 'm');
+        const std::string install = "C:\\" + std::string(c.install - 3, 'k');
+        m.put(medium + "\\CAB\\" + c.file, "content");
+        Product p;
+        p.StartDir = medium;
+        FakeScreen s(m);
+        s.path = install;
+        const std::string folder = c.file.substr(0, c.file.find('\\'));
+        std::string want;
+        if (c.source_refused)
+            want = std::string(kSourcePathTooLongBefore) + medium + "\\CAB\\" + c.file + kSourcePathTooLongAfter;
+        else if (c.target_refused)
+            want = std::string(kTargetPathTooLongBefore) + install + "\\" +
+                   (install.size() + 1 + folder.size() > kMaxFolderChars ? folder : c.file) + kTargetPathTooLongAfter;
+        EXPECT_EQ(run_error(m, s, p), want) << c.what;
+        if (want.empty()) continue;
+        EXPECT_FALSE(m.folder_exists(install)) << c.what;
+        EXPECT_EQ(s.state, "choosing") << c.what;
+    }
+}
+
+TEST(InstallSequence, UnknownStartFolderIsRefusedBeforeTheMediumIsTouched) {
+    FakeMachine m;
+    make_medium(m);
+    m.set_current_folder("C:\\WINDOWS");  // where a folder chooser may have left it
+    m.log.clear();
+    FakeScreen s(m);
+    Product p;  // no start folder: its path did not fit
+    EXPECT_EQ(run_error(m, s, p), kStartFolderTooLong);
+    EXPECT_EQ(m.log, (std::vector<std::string>{"pump"}));
+    EXPECT_FALSE(m.folder_exists("C:\\Kestorin"));
+}
+
 TEST(InstallSequence, FinishPictureByMajorVersion) {
     for (auto [ver, state] : {std::pair<std::uint32_t, const char*>{0x0105, "finished:ImageToz2"},
                               {0x0006, "finished:ImageToz"}, {0x000A, "finished:ImageToz"}}) {
@@ -693,6 +809,47 @@ TEST_F(Steps, SystemFilesGoToSystemUpToVersion4AndReplaceWhatIsThere) {
     EXPECT_EQ(m.lookup("C:\\WINDOWS\\System\\deep.dll"), nullptr);
     EXPECT_EQ(m.registered, (std::vector<std::string>{"C:\\WINDOWS\\System\\kreg.dll"}));
     EXPECT_EQ(m.lookup("C:\\WINDOWS\\System32\\kreg.dll"), nullptr);
+}
+
+// Files of the folder whose names begin with `start`.
+std::vector<std::string> names_from(FakeMachine& m, const std::string& folder, const std::string& start) {
+    std::vector<std::string> out;
+    for (auto& k : m.lookup(folder)->kids)
+        if (k->name.rfind(start, 0) == 0) out.push_back(k->name);
+    return out;
+}
+
+TEST_F(Steps, SystemFileIsReplacedOnlyByAWholeCopyOfTheMediumsFile) {
+    const std::string target = "C:\\WINDOWS\\System32\\kreg.dll";
+    struct Case {
+        const char* what;
+        std::function<void(FakeMachine&)> spoil;
+        bool fails;
+        const char* left;
+    } cases[] = {
+        {"replaced", [](FakeMachine&) {}, false, "MZ-dll"},
+        {"the medium's copy cannot be opened", [](FakeMachine& f) { f.lookup("D:\\System\\kreg.dll")->unreadable = true; },
+         true, "old"},
+        {"the medium's copy breaks off",
+         [](FakeMachine& f) { f.lookup("D:\\System\\kreg.dll")->breaks_midway = true; }, true, "old"},
+        {"the target resists", [&](FakeMachine& f) { f.lookup(target)->undeletable = true; }, false, "old"},
+    };
+    for (const Case& c : cases) {
+        FakeMachine f;
+        make_medium(f);
+        f.put(target, "old");
+        f.put("C:\\WINDOWS\\System32\\~kst1.tmp", "someone else's");  // a temporary name that is taken
+        c.spoil(f);
+        FakeScreen fs(f);
+        InstallSequence fseq(f, fs, product());
+        fseq.set_install_path("C:\\Kestorin");
+        if (c.fails) EXPECT_THROW(fseq.InstallSystemFiles(), InstallError) << c.what;
+        else EXPECT_NO_THROW(fseq.InstallSystemFiles()) << c.what;
+        EXPECT_EQ(f.content(target), c.left) << c.what;
+        EXPECT_EQ(names_from(f, "C:\\WINDOWS\\System32", "~kst"), (std::vector<std::string>{"~kst1.tmp"})) << c.what;
+        EXPECT_EQ(f.content("C:\\WINDOWS\\System32\\~kst1.tmp"), "someone else's") << c.what;
+        EXPECT_TRUE(fs.boxes.empty()) << c.what;
+    }
 }
 
 TEST_F(Steps, NoSystemOrFontsFolderDoesNothing) {

@@ -2,9 +2,21 @@
 
 #include "core/texts.h"
 
+#include <vector>
+
 namespace setup {
 
 void EndInstaller() { ExitProcess(0); }
+
+bool ProgramFolderTooLong() {
+    std::vector<wchar_t> buf(MAX_PATH);
+    DWORD n;
+    while ((n = GetModuleFileNameW(nullptr, buf.data(), static_cast<DWORD>(buf.size()))) >= buf.size())
+        buf.resize(buf.size() * 2);
+    const std::wstring exe(buf.data(), n);
+    const size_t slash = exe.find_last_of(L"\\/");
+    return slash != std::wstring::npos && slash > MAX_PATH;
+}
 
 void ProcessMessages() {
     MSG m;

@@ -10,6 +10,12 @@ namespace setup {
 // event runs and nothing is asked again.
 [[noreturn]] void EndInstaller();
 
+// Whether the path of setup.exe's own folder, the medium's root, is longer
+// than the ANSI calls take (more than MAX_PATH characters). The system then
+// cannot start the installer in that folder either: Wine starts it in the
+// Windows folder instead, where the medium's relative paths find nothing.
+bool ProgramFolderTooLong();
+
 // Lets the message loop handle all pending messages once.
 void ProcessMessages();
 

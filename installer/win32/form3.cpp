@@ -17,7 +17,12 @@ namespace setup {
 TForm3::TForm3() : Screen(819, 704, icore::kCaptionInstallPath) {}
 
 void TForm3::OnCreate() {
-    SetProductConstants(*this);
+    // Every path on the medium is relative to the start folder: a start
+    // from a folder the installer cannot name cannot work.
+    if (!SetProductConstants(*this) || ProgramFolderTooLong()) {
+        ShowErrorBox(nullptr, icore::kStartFolderTooLong);
+        EndInstaller();
+    }
     LoadPicture(image1_, L"path.gif");
     LoadPicture(image_toz_, L"finish.gif");
     LoadPicture(image_toz2_, L"finish2.gif");

@@ -110,16 +110,24 @@ bool Win32InstallHost::file_exists(const std::string& path) {
     return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-std::vector<icore::FoundEntry> Win32InstallHost::list_folder(const std::string& prefix) {
+std::optional<std::vector<icore::FoundEntry>> Win32InstallHost::list_folder(const std::string& prefix) {
     std::vector<icore::FoundEntry> out;
     WIN32_FIND_DATAA fd;
     HANDLE h = FindFirstFileA((prefix + "*.*").c_str(), &fd);
-    if (h == INVALID_HANDLE_VALUE) return out;
+    if (h == INVALID_HANDLE_VALUE) {
+        // Only "nothing matches" is an empty folder (a drive's root has no
+        // "." entries); any other answer is a search that was not made.
+        const DWORD code = GetLastError();
+        if (code == ERROR_FILE_NOT_FOUND || code == ERROR_NO_MORE_FILES) return out;
+        return std::nullopt;
+    }
     do {
         out.push_back({fd.cFileName, fd.dwFileAttributes,
                        (static_cast<std::uint64_t>(fd.nFileSizeHigh) << 32) | fd.nFileSizeLow});
     } while (FindNextFileA(h, &fd));
+    const DWORD code = GetLastError();
     FindClose(h);
+    if (code != ERROR_NO_MORE_FILES) return std::nullopt;
     return out;
 }
 
@@ -179,6 +187,10 @@ bool Win32InstallHost::copy_file(const std::string& source, const std::string& t
 }
 
 void Win32InstallHost::delete_file(const std::string& path) { DeleteFileA(path.c_str()); }
+
+bool Win32InstallHost::replace_file(const std::string& from, const std::string& to) {
+    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
+}
 
 void Win32InstallHost::rename_file(const std::string& from, const std::string& to) {
     MoveFileA(from.c_str(), to.c_str());

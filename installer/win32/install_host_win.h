@@ -10,11 +10,12 @@ public:
     void set_current_folder(const std::string& path) override;
     bool folder_exists(const std::string& path) override;
     bool file_exists(const std::string& path) override;
-    std::vector<icore::FoundEntry> list_folder(const std::string& prefix) override;
+    std::optional<std::vector<icore::FoundEntry>> list_folder(const std::string& prefix) override;
     bool create_folders(const std::string& path) override;
     void create_folder(const std::string& path) override;
     bool copy_file(const std::string& source, const std::string& target) override;
     void delete_file(const std::string& path) override;
+    bool replace_file(const std::string& from, const std::string& to) override;
     void rename_file(const std::string& from, const std::string& to) override;
     std::vector<std::string> read_lines(const std::string& path) override;
     void write_file(const std::string& path, const std::string& bytes) override;
@@ -27,7 +28,7 @@ public:
     std::unique_ptr<icore::ShellLink> make_shell_link(const std::string& target, const std::string& work_dir) override;
 };
 
-// The current folder (ANSI).
+// The current folder (ANSI); empty when its path does not fit MAX_PATH.
 std::string CurrentFolder();
 
 }  // namespace setup

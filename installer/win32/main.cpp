@@ -58,6 +58,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     Form4->Create(app);
     Form5 = new TForm5;
     Form5->Create(app);
+    EndWithoutPictures();
 
     // Shown at no size: it only carries the task bar button.
     ShowWindow(app, SW_SHOWNOACTIVATE);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app.h"
+#include "core/texts.h"
 
 namespace setup {
 
@@ -24,6 +25,11 @@ void Guarded(HWND owner, F&& handler) {
 }
 
 constexpr wchar_t kClassName[] = L"KestorinSetupForm";
+// Paths of the screen pictures that could not be read or decoded.
+std::vector<std::wstring>& UnreadablePictures() {
+    static std::vector<std::wstring> paths;
+    return paths;
+}
 std::vector<Screen*>& AllScreens() {
     static std::vector<Screen*> screens;
     return screens;
@@ -160,13 +166,17 @@ void Screen::EndModal() {
 
 void Screen::LoadPicture(Picture& picture, const wchar_t* file) {
     const std::wstring path = PictureFolder() + file;
-    if (picture.Load(path)) return;
-    static bool reported = false;
-    if (!reported) {
-        reported = true;
-        MessageBoxW(nullptr, (L"Cannot read the screen picture " + path).c_str(), Wide(caption_).c_str(),
-                    MB_OK | MB_ICONERROR);
-    }
+    if (!picture.Load(path)) UnreadablePictures().push_back(path);
+}
+
+void EndWithoutPictures() {
+    const std::vector<std::wstring>& paths = UnreadablePictures();
+    if (paths.empty()) return;
+    std::wstring text = Wide(icore::kPicturesUnreadableBefore) + L"\r\n";
+    for (const std::wstring& p : paths) text += L"\r\n" + p;
+    text += L"\r\n\r\n" + Wide(icore::kPicturesUnreadableAfter);
+    MessageBoxW(nullptr, text.c_str(), Wide(icore::kProgramTitle).c_str(), MB_OK | MB_ICONERROR);
+    EndInstaller();
 }
 
 HWND Screen::AddHotArea(int id, RECT r, std::function<void()> click, const char* hint,

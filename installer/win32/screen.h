@@ -38,8 +38,8 @@ public:
 
 protected:
     // Loads the picture `file` of the picture folder into `picture`; a
-    // picture that cannot be read is reported once and leaves the screen
-    // blank but usable.
+    // picture that cannot be read or decoded is noted for
+    // EndWithoutPictures.
     void LoadPicture(Picture& picture, const wchar_t* file);
 
     // A hot area over a drawn button. `hint` (windows-1256) may be null.
@@ -88,6 +88,12 @@ private:
     std::map<HWND, Label> labels_;
     std::map<HWND, HotArea> hot_areas_;
 };
+
+// When a screen picture could not be read or decoded: one box names every
+// such picture, then the installer ends, before any screen is shown. A screen
+// without its picture would be drawn in the colour key alone: nothing on the
+// screen, nothing to click. Returns when every picture was read.
+void EndWithoutPictures();
 
 // A font: `pixels` high, Arabic character set.
 HFONT ScreenFont(const wchar_t* face, int pixels);

@@ -57,10 +57,11 @@ icore::Product& TheProduct() {
 
 }  // namespace
 
-void SetProductConstants(Form3Controls&) {
+bool SetProductConstants(Form3Controls&) {
     icore::Product& p = TheProduct();
     p = icore::Product{};
     p.StartDir = CurrentFolder();
+    return !p.StartDir.empty();
 }
 
 void RunInstallSequence(Form3Controls& form) {

@@ -49,8 +49,10 @@ public:
 
 // First step of the screen's creation, before `path` and `Group` get their
 // captions: fixes the product constants and the start folder (the current
-// folder at that moment).
-void SetProductConstants(Form3Controls& form);
+// folder at that moment). False when the current folder's path is longer
+// than the ANSI calls take: the start folder is then unknown, and the
+// sequence refuses to run.
+bool SetProductConstants(Form3Controls& form);
 
 // NextClick: the install sequence, run to its end. The screen calls it at
 // most once per run (later start requests are ignored by the screen). An
