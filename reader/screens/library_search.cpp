@@ -167,7 +167,7 @@ void LibrarySearch::searchmain() {
     hooks.cancelled = [&] { return addam->raised(); };
     hooks.unreadable = [](std::uint32_t recno, const kcore::PageFailure& why) {
         if (tracing()) trace("fulltext unreadable " + std::to_string(recno));
-        KGUARD("SEARCHMAIN", [&] { kcore::fail(why.error_number, why.message); });
+        KREPORT("SEARCHMAIN", why.error_number, why.message);
     };
     if (screen_.table().is_open()) {
         kcore::TableFullTextSource source(screen_.table());

@@ -38,10 +38,10 @@ LibraryTools::LibraryTools(main_lib& screen) : QObject(&screen), screen_(screen)
 void LibraryTools::zoom_to(int percent, const char* routine) {
     // A value the browser refuses is a run-time error; the kept percentage
     // changes all the same.
-    const bool ok = kcore::guard(routine, __LINE__, [&] {
-        if (!screen_.browser()->set_zoom(percent))
-            kcore::fail(kcore::err::other, "the browser refuses the zoom " + std::to_string(percent));
-    });
+    const bool ok = screen_.browser()->set_zoom(percent);
+    if (!ok)
+        kcore::report_failure(routine, __LINE__, kcore::err::other,
+                              "the browser refuses the zoom " + std::to_string(percent));
     zoom_.store(percent);
     trace("zoom " + std::to_string(percent) + (ok ? " ok" : " refused"));
 }

@@ -111,10 +111,10 @@ bool ShowHtml::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ShowHtml::zoom_to(int percent, const char* routine) {
-    const bool ok = kcore::guard(routine, __LINE__, [&] {
-        if (!browser_->set_zoom(percent))
-            kcore::fail(kcore::err::other, "the browser refuses the zoom " + std::to_string(percent));
-    });
+    const bool ok = browser_->set_zoom(percent);
+    if (!ok)
+        kcore::report_failure(routine, __LINE__, kcore::err::other,
+                              "the browser refuses the zoom " + std::to_string(percent));
     zoom_.store(percent);
     trace("view zoom " + std::to_string(percent) + (ok ? " ok" : " refused"));
 }
