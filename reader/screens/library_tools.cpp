@@ -97,7 +97,7 @@ void LibraryTools::menu3() {
     QTreeWidget* tree = search_->tree();
     trace("search page " + std::to_string(tree->topLevelItemCount()) + " results");
     if (tree->topLevelItemCount() > 0) {
-        if (QTreeWidgetItem* item = tree->currentItem()) screen_.select_and_show(tree, item);
+        if (QTreeWidgetItem* item = tree->currentItem()) search_->show_again(item);
     } else {
         screen_.browser()->clear_body();
     }

@@ -163,6 +163,24 @@ def test_repeated_letters(d):
     log = error_log(s)
     check(len(log) == 1 and "MAIN_LIB" in log[0], f"error log: {log}")
     check(not any(l.startswith("result page 1 /") for l in s.trace()), "a result page was written")
+    # Returns to the search page do not build the refused page again (nor
+    # ask again); a click on the result does, once.
+    for returns in (1, 2):
+        n = len(s.lines("search page "))
+        s.click(common.MENU1)
+        s.click(common.MENU3)
+        s.wait_count("search page ", n + 1)
+        wait_for(lambda: len(s.lines("result page 1 refused at its click")) >= returns or len(error_log(s)) > 1,
+                 30, what="the return to the search page")
+        check(len(error_log(s)) == 1, f"asked again on return {returns}: {error_log(s)}")
+    check(not d.find_windows("خطا"), "a question box is up after the returns")
+    d.screenshot(os.path.join(os.environ.get("KESTORIN_SHOTS", d.tmp), "fulltext_refused_return.png"))
+    s.click(common.RESULT_ROW1)
+    wait_for(lambda: len(error_log(s)) == 2, 30, what="the second no-memory line")
+    box = d.wait_window("خطا", timeout=30)
+    d.key("Tab", "space", win=box)
+    s.wait_count("result page 1 not built", 2)
+    check(len(error_log(s)) == 2 and s.proc.poll() is None, f"error log: {error_log(s)}")
     # The screen goes on: a search that stays under the bound shows its page.
     s.search_again("b c")
     s.click(common.RESULT_ROW1)
