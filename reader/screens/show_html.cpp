@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include "app/guard.h"
 #include "app/trace.h"
 #include "browser/browser.h"
 #include "core/cp1256.h"
@@ -123,7 +124,12 @@ void ShowHtml::zoom_out() { zoom_to(zoom_.larger(), "zoomout"); }
 void ShowHtml::zoom_in() { zoom_to(zoom_.smaller(), "zoomin"); }
 void ShowHtml::zoom_normal() { zoom_to(kcore::ZoomPercent::normal(), "zoomnorm"); }
 
-void ShowHtml::print_page() { browser_->print_preview(); }
+void ShowHtml::print_page() {
+    trace("view print preview");
+    if (browser_->print_preview()) return;
+    KREPORT("PRINTPAGE", kcore::err::other, "the page did not hand over its printout");
+    trace("view print preview failed");
+}
 
 void ShowHtml::minimize_main() {
     if (QWidget* main = main_window_of(this)) kos::minimize(static_cast<kos::WindowId>(main->winId()));
