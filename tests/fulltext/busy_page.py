@@ -69,6 +69,23 @@ def test_each_tool_gives_up(d):
     xvfb.wait_exit(s.proc, 60)
 
 
+def test_a_page_that_hangs_when_printed(d):
+    # The page answers, so the preview opens; its script then holds the page
+    # while it prints: the preview gives up and closes.
+    hang = '<img src=x onerror="window.onbeforeprint = function () { for(;;){} }">'
+    s = common.Screen(d, entries=[(1, 0, "کتاب نخست", "متن صفحه" + hang + " با چند واژه در آن." * 40, "", "", 1)])
+    s.wait("library page 1")
+    s.wait_page_drawn()
+    s.click(PRINTER)
+    s.wait("print preview failed", timeout=120)
+    log = error_log(s.cab)
+    check(len(log) == 1 and "P:  PRINTER E:  1098 " in log[0], f"error log: {log}")
+    check(not d.find_windows("Print"), "a preview window is open")
+    d.key("Escape")
+    s.wait("library closed")
+    xvfb.wait_exit(s.proc, 60)
+
+
 def test_print_preview_of_the_enlarged_view(d):
     # The page's script loops for good in the enlarged view's file only (not
     # in the library's own page): the view opens, its print preview gives up.
@@ -134,7 +151,7 @@ def test_ending_during_a_wait(case):
 
 def main():
     only = sys.argv[1:]
-    for test in (test_each_tool_gives_up, test_print_preview_of_the_enlarged_view):
+    for test in (test_each_tool_gives_up, test_a_page_that_hangs_when_printed, test_print_preview_of_the_enlarged_view):
         if only and test.__name__ not in only:
             continue
         with xvfb.Display() as d:
