@@ -18,9 +18,9 @@ import fixture  # noqa: E402
 def _mainform_helpers():
     """The main-form tests' helpers (their module is also named common)."""
     path = os.path.join(os.path.dirname(__file__), "..", "mainform", "common.py")
-    spec = importlib.util.spec_from_file_location("mainform_common", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("mainform_common", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
@@ -28,24 +28,14 @@ mainform = _mainform_helpers()
 
 BUSY = '<img src=x onerror="for(;;){}">'
 ENTRIES = [(1, 0, "کتاب نخست", "متن صفحه" + BUSY + " با چند واژه در آن.", "", "", 1)]
-PRINTER = (384, 44)  # library_layout.h
-VIEW_PRINT_PAGE = (832, 34)  # show_html_layout.h
 
 # Each tool that waits on the page: where it is, what it traces when it
 # starts and when it gives up, and the routine its failure is logged for.
 TOOLS = [
-    ("print preview", PRINTER, "print preview", "print preview failed", "PRINTER"),
+    ("print preview", common.PRINTER, "print preview", "print preview failed", "PRINTER"),
     ("move to notes", common.SAVE, "move to notes", "move to notes failed", "SAVE"),
     ("enlarged view", common.MAX_PAGE, "enlarged view", "enlarged view not opened", "MAXPAGE"),
 ]
-
-
-def error_log(cab):
-    path = os.path.join(cab, "FONT", "ERROR.MSG")
-    if not os.path.exists(path):
-        return []
-    with open(path, "rb") as f:
-        return f.read().decode("cp1256", errors="replace").split("\r\n")[:-1]
 
 
 def test_each_tool_gives_up(d):
@@ -54,7 +44,7 @@ def test_each_tool_gives_up(d):
     for n, (what, point, _, failed, routine) in enumerate(TOOLS, start=1):
         s.click(point)
         s.wait(failed, timeout=90)
-        log = error_log(s.cab)
+        log = common.error_log(s)
         check(len(log) == n and f"P: {routine:>8} E:  1098 " in log[-1], f"{what}: error log {log}")
     check(not s.lines("notes "), f"the notes changed: {s.lines('notes ')}")
     check(not s.lines("print preview closed") and not s.lines("enlarged view open "), f"{s.trace()}")
@@ -76,9 +66,9 @@ def test_a_page_that_hangs_when_printed(d):
     s = common.Screen(d, entries=[(1, 0, "کتاب نخست", "متن صفحه" + hang + " با چند واژه در آن." * 40, "", "", 1)])
     s.wait("library page 1")
     s.wait_page_drawn()
-    s.click(PRINTER)
+    s.click(common.PRINTER)
     s.wait("print preview failed", timeout=120)
-    log = error_log(s.cab)
+    log = common.error_log(s)
     check(len(log) == 1 and "P:  PRINTER E:  1098 " in log[0], f"error log: {log}")
     check(not d.find_windows("Print"), "a preview window is open")
     d.key("Escape")
@@ -96,9 +86,9 @@ def test_print_preview_of_the_enlarged_view(d):
     s.wait_page_drawn()
     s.click(common.MAX_PAGE)
     s.wait("enlarged view open ")
-    s.click(VIEW_PRINT_PAGE)
+    s.click(common.VIEW_PRINT_PAGE)
     s.wait("view print preview failed", timeout=90)
-    log = error_log(s.cab)
+    log = common.error_log(s)
     check(len(log) == 1 and "P: PRINTPAGE E:  1098 " in log[0], f"error log: {log}")
     d.screenshot(os.path.join(os.environ.get("KESTORIN_SHOTS", d.tmp), "fulltext_busy_view.png"))
     check(not d.find_windows("Print"), "a preview window is open")
@@ -146,7 +136,7 @@ def test_ending_during_a_wait(case):
             raise xvfb.TestFailure(f"{what}, {ending}: {e}; trace: {r.trace()}")
         t = r.trace()
         check(code == 0 and t[-1] == "quit_all", f"{what}, {ending}: exit {code}, trace {t}")
-        check(failed not in t and not error_log(r.cab), f"{what}, {ending}: ended only after the wait: {t}")
+        check(failed not in t and not common.error_log(r), f"{what}, {ending}: ended only after the wait: {t}")
 
 
 def main():

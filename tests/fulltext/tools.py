@@ -11,7 +11,6 @@ sys.path.insert(0, os.path.dirname(__file__))
 import common  # noqa: E402
 
 SEPARATOR = "\\r---------------------------\\r"
-PRINTER = (384, 44)  # library_layout.h
 
 
 def zooms(s, prefix="zoom "):
@@ -89,7 +88,7 @@ def test_print_preview(d):
     s = common.Screen(d)
     s.wait("library page 1")
     s.wait_page_drawn()
-    s.click(PRINTER)
+    s.click(common.PRINTER)
     s.wait("print preview")
     preview = d.wait_window("Print Preview", timeout=60)
     shot = d.screenshot(os.path.join(os.environ.get("KESTORIN_SHOTS", d.tmp), "fulltext_print_preview.png"))
