@@ -13,6 +13,7 @@
 #include "core/ui.h"
 #include "report/printers.h"
 #include "screens/msgbox.h"
+#include "widgets/input_hold.h"
 #include "widgets/notice.h"
 #include "widgets/yes_no_box.h"
 
@@ -38,14 +39,15 @@ public:
     }
 };
 
-// While a long loop runs: Escape runs run_esc; other input waits its turn
-// and reaches its widget, in order, once the loop has ended.
+// While a long loop runs: Escape runs run_esc; Alt+F4 ends the program as
+// in every screen; other input waits its turn and reaches its widget, in
+// order, once the loop has ended.
 class EscapeBinding : public QObject {
 public:
     bool eventFilter(QObject* receiver, QEvent* e) override {
         if (!active_) return false;
         // Modal boxes and a waiting notice of the error handler take their input.
-        if (QApplication::activeModalWidget() || notice_waiting()) return false;
+        if (QApplication::activeModalWidget() || notice_waiting() || is_alt_f4(e)) return false;
         switch (e->type()) {
             case QEvent::KeyPress:
                 if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {

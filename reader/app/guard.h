@@ -9,6 +9,11 @@
 //
 //   KGUARD("MAIN_LIB", [&] { ... });   // the same with this line's number
 //
+// A failure that a routine finds itself, not one a statement throws, goes to
+// the same handler:
+//
+//   if (!browser->set_zoom(p)) KREPORT("ZOOMOUT", kcore::err::other, "...");
+//
 // retry runs the statement again, continue returns false, end ends the
 // program at once. install_hooks() gives trap the system message box, the
 // notice window and the printer state, and gives the core the reader's
@@ -35,3 +40,4 @@ kcore::TrapPlatform& qt_trap_platform();
 }  // namespace kreader
 
 #define KGUARD(routine, ...) ::kcore::guard((routine), __LINE__, __VA_ARGS__)
+#define KREPORT(routine, number, message) ::kcore::report_failure((routine), __LINE__, (number), (message))

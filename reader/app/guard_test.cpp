@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "core/cancel.h"
 #include "core/cp1256.h"
@@ -136,6 +137,32 @@ TEST_F(HooksTest, EscapeDuringALongLoopRaisesItsFlag) {
     press(&screen, Qt::Key_Escape);
     EXPECT_TRUE(escape_reached);
     EXPECT_EQ(kreader::notice_window(), nullptr);
+}
+
+TEST_F(HooksTest, AltF4IsNotHeldDuringALongLoop) {
+    // Other keys wait for the loop's end; Alt+F4 reaches the program's quit
+    // filter (which sees what its receiver sees) at once.
+    QWidget screen;
+    screen.show();
+    std::vector<int> keys;
+    struct Spy : QObject {
+        std::vector<int>* keys;
+        explicit Spy(std::vector<int>* k) : keys(k) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::KeyPress) keys->push_back(static_cast<QKeyEvent*>(e)->key());
+            return false;
+        }
+    } spy(&keys);
+    screen.installEventFilter(&spy);
+    {
+        kcore::Cancel addam;
+        press(&screen, Qt::Key_A);
+        QKeyEvent alt_f4(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
+        QApplication::sendEvent(&screen, &alt_f4);
+        EXPECT_EQ(keys, std::vector<int>{Qt::Key_F4});
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keys, (std::vector<int>{Qt::Key_F4, Qt::Key_A}));
 }
 
 TEST(Hooks, BlockingNoticeInsideALongLoopGetsItsKey) {

@@ -43,10 +43,8 @@ bool ask_resolution() {
 }  // namespace
 
 bool flash_player_test(const char* routine) {
-    const bool ok = guard(routine, __LINE__, [] {
-        if (!flash::FlashPlayer::can_create())
-            kcore::fail(kcore::err::other, "Class definition SHOCKWAVEFLASH.SHOCKWAVEFLASH is not found.");
-    });
+    const bool ok = flash::FlashPlayer::can_create();
+    if (!ok) KREPORT(routine, kcore::err::other, "Class definition SHOCKWAVEFLASH.SHOCKWAVEFLASH is not found.");
     if (!ok && kcore::paths::exists(kcore::paths::work("DLL\\flash.ocx"))) {
         // Our player has nothing to register: its files come with the program.
         // The step is kept so that a broken installation is visible in the trace.

@@ -17,6 +17,7 @@
 
 #include "browser/silent_page.h"
 #include "core/cp1256.h"
+#include "widgets/input_hold.h"
 
 namespace kreader {
 
@@ -53,9 +54,15 @@ WebBrowser::WebBrowser(QWidget* parent) : QWidget(parent), view_(new QWebEngineV
         }
         Q_EMIT load_finished(ok);
     });
+    connect(view_, &QWebEngineView::printFinished, this, [this] {
+        printing_ = false;
+        late_printer_.reset();
+    });
 }
 
-WebBrowser::~WebBrowser() = default;
+// The view (and a printout it may still hand over) goes before the printer
+// that printout was meant for.
+WebBrowser::~WebBrowser() { delete view_; }
 
 // Keys typed in the page reach the widget that renders it (the view's focus
 // proxy, made once the first page is shown), not the view's parents.
@@ -126,10 +133,7 @@ std::optional<std::string> WebBrowser::run_script_for_text(const QString& script
         state->text = v.toString();
         if (guard) guard->quit();
     });
-    if (!state->done) {
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    if (!state->done) run_held(loop, kPageWaitMs);
     if (!state->done) return std::nullopt;
     return to_cp1256(state->text);
 }
@@ -138,13 +142,12 @@ std::optional<std::string> WebBrowser::body_html() {
     return run_script_for_text(QStringLiteral("document.body ? document.body.innerHTML : ''"));
 }
 
-std::string WebBrowser::body_text() {
-    return run_script_for_text(QStringLiteral("document.body ? document.body.innerText : ''")).value_or(std::string());
+std::optional<std::string> WebBrowser::body_text() {
+    return run_script_for_text(QStringLiteral("document.body ? document.body.innerText : ''"));
 }
 
-std::string WebBrowser::selection_text() {
-    return run_script_for_text(QStringLiteral("window.getSelection ? window.getSelection().toString() : ''"))
-        .value_or(std::string());
+std::optional<std::string> WebBrowser::selection_text() {
+    return run_script_for_text(QStringLiteral("window.getSelection ? window.getSelection().toString() : ''"));
 }
 
 bool WebBrowser::set_zoom(int percent) {
@@ -155,24 +158,51 @@ bool WebBrowser::set_zoom(int percent) {
 
 int WebBrowser::zoom() const { return qRound(view_->zoomFactor() * 100); }
 
-void WebBrowser::print_preview() {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog dialog(&printer, this);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
-        QEventLoop loop;
-        connect(view_, &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
-        view_->print(p);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    });
-    dialog.exec();
+bool WebBrowser::print_into(QPrinter* printer) {
+    // The view prints one printout at a time; one the page has not handed
+    // over yet blocks the next.
+    if (printing_) return false;
+    printing_ = true;
+    QEventLoop loop;
+    connect(view_, &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
+    view_->print(printer);
+    return run_held(loop, kPrintWaitMs);
+}
+
+bool WebBrowser::print_preview() {
+    // A page held busy by its own script answers nothing: no preview then.
+    if (printing_ || !run_script_for_text(QStringLiteral("''"))) return false;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    bool answered = true;
+    {
+        QPrintPreviewDialog dialog(printer.get(), this);
+        connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* p) {
+            if (answered && print_into(p)) return;
+            answered = false;
+            QTimer::singleShot(0, &dialog, &QDialog::reject);
+        });
+        dialog.exec();
+    }
+    if (printing_) {
+        // The page may still hand the printout over: it then goes nowhere,
+        // not to a printer, and the printer lives until then.
+        if (printer->printerState() != QPrinter::Active) {
+#ifdef _WIN32
+            printer->setOutputFileName(QStringLiteral("NUL"));
+#else
+            printer->setOutputFileName(QStringLiteral("/dev/null"));
+#endif
+        }
+        late_printer_ = std::move(printer);
+    }
+    return answered;
 }
 
 bool WebBrowser::wait_loaded(int timeout_ms) {
     if (loaded()) return true;
     QEventLoop loop;
     connect(this, &WebBrowser::load_finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(timeout_ms, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    run_held(loop, timeout_ms);
     return loaded();
 }
 

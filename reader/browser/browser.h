@@ -6,12 +6,19 @@
 //
 // The view is silent (no dialogs of its own, no context menu) and never
 // reloads: a reload request does nothing.
+//
+// A page's own script can hold it busy for good (a loop that never ends):
+// every step that waits on the page waits a bounded time, without taking
+// the user's input meanwhile (Alt+F4 and the window system's close request
+// still end the program), and then reports that the page did not answer.
 #include <QString>
 #include <QUrl>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <string>
 
+class QPrinter;
 class QWebEngineView;
 
 namespace kreader {
@@ -36,12 +43,12 @@ public:
     void set_body_html(const std::string& html_cp1256);
     void clear_body() { set_body_html({}); }
 
-    // Read back from the shown document. These wait for the page's answer
-    // (without taking user input meanwhile), at most 5 s. body_html() gives
-    // nothing when the page did not answer; the texts are then empty.
+    // Read back from the shown document. These wait for the page's answer,
+    // at most kPageWaitMs; nothing when the page did not answer.
     std::optional<std::string> body_html();
-    std::string body_text();
-    std::string selection_text();
+    std::optional<std::string> body_text();
+    std::optional<std::string> selection_text();
+    static constexpr int kPageWaitMs = 5000;
 
     // Optical zoom in percent. False when the browser refuses the value (it
     // takes 25 to 500); the shown zoom then stays as it was.
@@ -49,11 +56,15 @@ public:
     int zoom() const;
 
     // The browser's own print preview of the shown page, modal over this
-    // widget; printing is done from there.
-    void print_preview();
+    // widget; printing is done from there. False when the page did not
+    // answer: no preview opens when it does not answer at once (within
+    // kPageWaitMs), and an open one closes when the page does not hand over
+    // its printout within kPrintWaitMs.
+    bool print_preview();
+    static constexpr int kPrintWaitMs = 30000;
 
-    // Waits (running the event loop, without user input) until the current
-    // document has loaded or `timeout_ms` has passed; true when loaded.
+    // Waits until the current document has loaded or `timeout_ms` has
+    // passed; true when loaded.
     bool wait_loaded(int timeout_ms = 10000);
 
     QWebEngineView* view() const { return view_; }
@@ -70,10 +81,15 @@ protected:
 private:
     std::optional<std::string> run_script_for_text(const QString& script);
     void apply_body(const QString& html);
+    bool print_into(QPrinter* printer);
 
     void watch_focus_proxy();
 
     QWebEngineView* view_;
+    // A printout the page has not handed over yet, and the printer it goes
+    // to, which must live until then.
+    bool printing_ = false;
+    std::unique_ptr<QPrinter> late_printer_;
     bool loading_ = false;
     bool body_pending_ = false;
     QString pending_body_;

@@ -374,4 +374,8 @@ bool guard(std::string_view routine, int line, const std::function<void()>& stat
     }
 }
 
+void report_failure(std::string_view routine, int line, int number, std::string message) {
+    guard(routine, line, [&] { fail(number, message); });
+}
+
 }  // namespace kcore

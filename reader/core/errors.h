@@ -202,4 +202,11 @@ constexpr int kIndexRetryLimit = 3;
 // standard error and counts as going on.
 bool guard(std::string_view routine, int line, const std::function<void()>& statement);
 
+// Hands a failure that a routine found itself (a test that failed, an
+// answer that did not come) to the error hook, as if a statement of
+// `routine` at `line` had failed with `number` and `message`: logged, then
+// shown and decided as its number's row says. Returns only when execution
+// goes on.
+void report_failure(std::string_view routine, int line, int number, std::string message = {});
+
 }  // namespace kcore

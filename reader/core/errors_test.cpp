@@ -254,6 +254,21 @@ TEST_F(TrapTest, GuardRetriesContinuesAndEnds) {
     EXPECT_NE(log().find("E:    43 M: "), std::string::npos);
 }
 
+// A failure a routine found itself is logged with the routine, line, number
+// and text it names, then decided by its number like a thrown one.
+TEST_F(TrapTest, ReportedFailuresGoThroughTheHook) {
+    report_failure("MAXPAGE", 12, err::other, "the page did not hand over its body");
+    EXPECT_TRUE(ui_.boxes.empty());
+    EXPECT_NE(log().find("P:  MAXPAGE E:  1098 M: the page did not hand over its body line: 12\r\n"),
+              std::string::npos)
+        << log();
+    ui_.answers = {kAnswerNo};
+    EXPECT_THROW(report_failure("R", 3, err::read_write_failed), Ended);
+    ASSERT_EQ(ui_.boxes.size(), 1u);
+    EXPECT_EQ(ui_.boxes[0].text, trap_text::kQuestionE);
+    EXPECT_NE(log().find("E:  1002 M: " + runtime_message(err::read_write_failed)), std::string::npos) << log();
+}
+
 // A path with Persian letters reaches the log as windows-1256, like the log's
 // other texts, whichever error carried it.
 TEST_F(TrapTest, PathsInMessagesAreLoggedInWindows1256) {

@@ -27,10 +27,15 @@ bool ends_with_x(const std::string& target) {
     return s.endsWith(QLatin1String("x"));
 }
 
+// What goes wrong inside a job (its private files, soffice itself) is a
+// failing office call, not a failing read or write of the user's files: the
+// error handler logs it and the export or import goes on.
+[[noreturn]] void office_failed(const std::string& why) { kcore::fail(kcore::err::other, why); }
+
 void write_all(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        kcore::fail(kcore::err::read_write_failed);
+        office_failed("cannot write the office job's file " + f.errorString().toStdString());
 }
 
 // One soffice job with its own profile in a private folder.
@@ -56,8 +61,9 @@ struct Job {
         if (!p.waitForFinished(timeout_ms)) {
             p.kill();
             p.waitForFinished(5000);
-            kcore::fail(kcore::err::read_write_failed, "LibreOffice did not finish");
+            office_failed("LibreOffice did not finish");
         }
+        if (p.exitStatus() == QProcess::CrashExit) office_failed("LibreOffice crashed");
         return QString::fromUtf8(p.readAllStandardError());
     }
 
@@ -74,10 +80,9 @@ struct Job {
         const QString ext = to.section(QChar(':'), 0, 0);
         const QString made = QDir(out).filePath(QFileInfo(input).completeBaseName() + QChar('.') + ext);
         if (!QFileInfo(made).isFile() || err.contains(QLatin1String("Error:")))
-            kcore::fail(kcore::err::read_write_failed, "LibreOffice could not convert the notes: " +
-                                                           err.trimmed().toStdString());
+            office_failed("LibreOffice could not convert the notes: " + err.trimmed().toStdString());
         QFile result(made);
-        if (!result.open(QIODevice::ReadOnly)) kcore::fail(kcore::err::read_write_failed);
+        if (!result.open(QIODevice::ReadOnly)) office_failed("cannot read LibreOffice's result");
         kcore::replace_file_or_fail(target, result.readAll().toStdString());
     }
 };
@@ -98,7 +103,7 @@ std::string soffice() {
 
 void write_sheet(const std::vector<std::string>& lines, const std::string& target) {
     Job job;
-    if (!job.dir.isValid()) kcore::fail(kcore::err::access_denied);
+    if (!job.dir.isValid()) office_failed("no private folder for the office job");
     // UTF-8 CSV, every row one quoted field, read back as text (column 1 format 2).
     QByteArray csv;
     for (const std::string& line : lines)
@@ -114,7 +119,7 @@ void write_sheet(const std::vector<std::string>& lines, const std::string& targe
 
 void write_document(const std::string& text, const std::string& target) {
     Job job;
-    if (!job.dir.isValid()) kcore::fail(kcore::err::access_denied);
+    if (!job.dir.isValid()) office_failed("no private folder for the office job");
     // The text as windows-1256 with CR LF line ends, as the filter reads it.
     QByteArray bytes;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -138,16 +143,16 @@ void write_document(const std::string& text, const std::string& target) {
 
 std::string read_document_text(const std::string& path) {
     Job job;
-    if (!job.dir.isValid()) kcore::fail(kcore::err::access_denied);
+    if (!job.dir.isValid()) office_failed("no private folder for the office job");
     const QString src = QFileInfo(local(path)).absoluteFilePath();
     if (!QFileInfo::exists(src)) kcore::fail(kcore::err::file_not_found);
     // A private copy with a plain name: the converter names its output after its input.
     const QString input = job.dir.filePath(QStringLiteral("document.") + QFileInfo(src).suffix().toLower());
-    if (!QFile::copy(src, input)) kcore::fail(kcore::err::read_write_failed);
+    if (!QFile::copy(src, input)) office_failed("cannot copy the document into the office job");
     const QString txt = job.dir.filePath(QStringLiteral("document.txt"));
     job.convert(input, {}, QStringLiteral("txt:Text (encoded):UTF8,LF,,,false"), txt.toStdString());
     QFile f(txt);
-    if (!f.open(QIODevice::ReadOnly)) kcore::fail(kcore::err::read_write_failed);
+    if (!f.open(QIODevice::ReadOnly)) office_failed("cannot read LibreOffice's result");
     QByteArray utf8 = f.readAll();
     if (utf8.startsWith("\xef\xbb\xbf")) utf8.remove(0, 3);
     while (utf8.endsWith('\n')) utf8.chop(1);

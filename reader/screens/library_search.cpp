@@ -34,6 +34,9 @@ namespace {
 
 namespace SL = library_search_layout;
 
+// On a result node: its page could not be built at its last click.
+constexpr int kRefusedRole = Qt::UserRole + 2;
+
 QString from_cp1256(std::string_view s) { return QString::fromStdString(kcore::cp1256_to_utf8(s)); }
 std::string to_cp1256(const QString& s) { return kcore::utf8_to_cp1256(s.toStdString()); }
 
@@ -167,7 +170,7 @@ void LibrarySearch::searchmain() {
     hooks.cancelled = [&] { return addam->raised(); };
     hooks.unreadable = [](std::uint32_t recno, const kcore::PageFailure& why) {
         if (tracing()) trace("fulltext unreadable " + std::to_string(recno));
-        KGUARD("SEARCHMAIN", [&] { kcore::fail(why.error_number, why.message); });
+        KREPORT("SEARCHMAIN", why.error_number, why.message);
     };
     if (screen_.table().is_open()) {
         kcore::TableFullTextSource source(screen_.table());
@@ -217,6 +220,7 @@ void LibrarySearch::node_click(QTreeWidgetItem* item) {
     });
     // A memo of this record that cannot be read is this page's failure.
     libsupport::report_memo_failure(table, "MAIN_LIB", __LINE__);
+    item->setData(0, kRefusedRole, !built);
     if (!built) {
         trace("result page " + std::to_string(recno) + " not built");
         return;
@@ -230,6 +234,15 @@ void LibrarySearch::node_click(QTreeWidgetItem* item) {
     if (g.TempFileHtml2.empty()) return;
     screen_.browser()->navigate_file(QString::fromStdString(g.TempFileHtml2), QStringLiteral("top"));
     trace("result page " + std::to_string(recno) + " " + g.TempFileHtml2);
+}
+
+void LibrarySearch::show_again(QTreeWidgetItem* item) {
+    if (!item) return;
+    if (item->data(0, kRefusedRole).toBool()) {
+        trace("result page " + main_lib::node_tag(item).toStdString() + " refused at its click");
+        return;
+    }
+    screen_.select_and_show(tree_, item);
 }
 
 }  // namespace kreader

@@ -29,6 +29,10 @@ public:
     void searchmain();
     // The result page of a node (the result tree's NodeClick).
     void node_click(QTreeWidgetItem* item);
+    // The selected node's page once more, when the search page is shown
+    // again; a page refused at the node's last click is not built (and asked
+    // about) again until the node is clicked again.
+    void show_again(QTreeWidgetItem* item);
 
     // The option group's value: 0 while no button is chosen, else 1 or 2.
     int option_value() const;

@@ -67,14 +67,14 @@ void log_failed_addition(const char* routine, int line, const kcore::FailedAddit
         message += "Element not found (record " + std::to_string(why.record) + ", parent " + why.parent_key + ")";
     else
         message += "Key is not unique in collection (record " + std::to_string(why.record) + ", key " + why.key + ")";
-    kcore::guard(routine, line, [&] { kcore::fail(kControlError, message); });
+    kcore::report_failure(routine, line, kControlError, message);
 }
 
 void open_content_table(kcore::Table& table) {
     const std::string path = kcore::paths::work("data\\list");
     kcore::globals().selected_table = path;
     kcore::Status st = table.open(path);
-    if (!st) kcore::guard("MAIN_LIB", __LINE__, [&] { kcore::fail(st.error_number, st.message); });
+    if (!st) kcore::report_failure("MAIN_LIB", __LINE__, st.error_number, st.message);
 }
 
 kcore::Record go_record(const kcore::Table& table, uint32_t number) {
@@ -91,7 +91,7 @@ void report_memo_failure(const kcore::Table& table, const char* routine, int lin
     const kcore::Status st = table.last_error();
     if (st.ok()) return;
     table.clear_error();
-    kcore::guard(routine, line, [&] { kcore::fail(st.error_number, st.message); });
+    kcore::report_failure(routine, line, st.error_number, st.message);
 }
 
 void notice(std::string_view text_cp1256) {

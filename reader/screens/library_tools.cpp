@@ -28,7 +28,7 @@ LibraryTools::LibraryTools(main_lib& screen) : QObject(&screen), screen_(screen)
     screen.on_tool_click("ZoomNormal", [this] { zoom_to(kcore::ZoomPercent::normal(), "ZOOMNORM"); });
     screen.on_tool_click("Zoomin", [this] { zoom_to(zoom_.smaller(), "ZOOMIN"); });
     screen.on_tool_click("MaxPage", [this] { max_page(); });
-    screen.on_tool_click("Printer", [this] { screen_.browser()->print_preview(); });
+    screen.on_tool_click("Printer", [this] { print_preview(); });
     screen.on_tool_click("save", [this] { move_to_notes(); });
     screen.on_tool_click("notepad", [this] { notepad(); });
     screen.on_tool_click("MENU3", [this] { menu3(); });
@@ -38,27 +38,30 @@ LibraryTools::LibraryTools(main_lib& screen) : QObject(&screen), screen_(screen)
 void LibraryTools::zoom_to(int percent, const char* routine) {
     // A value the browser refuses is a run-time error; the kept percentage
     // changes all the same.
-    const bool ok = kcore::guard(routine, __LINE__, [&] {
-        if (!screen_.browser()->set_zoom(percent))
-            kcore::fail(kcore::err::other, "the browser refuses the zoom " + std::to_string(percent));
-    });
+    const bool ok = screen_.browser()->set_zoom(percent);
+    if (!ok)
+        kcore::report_failure(routine, __LINE__, kcore::err::other,
+                              "the browser refuses the zoom " + std::to_string(percent));
     zoom_.store(percent);
     trace("zoom " + std::to_string(percent) + (ok ? " ok" : " refused"));
 }
 
 void LibraryTools::max_page() {
+    trace("enlarged view");
     WebBrowser* browser = screen_.browser();
     const std::optional<std::string> body = browser->body_html();
     std::string path;
-    KGUARD("MAXPAGE", [&] {
-        // A page that does not hand over its body gives no view: the page
-        // shown stays where it is.
-        if (!body) kcore::fail(kcore::err::other, "the page did not hand over its body");
-        const std::string name = kcore::new_page_file_name();
-        screen_.Cls();
-        kcore::write_page_file(name, kcore::enlarged_view_page(kcore::globals().html_content, *body));
-        path = name;
-    });
+    // A page that does not hand over its body gives no view: the page shown
+    // stays where it is.
+    if (!body)
+        KREPORT("MAXPAGE", kcore::err::other, "the page did not hand over its body");
+    else
+        KGUARD("MAXPAGE", [&] {
+            const std::string name = kcore::new_page_file_name();
+            screen_.Cls();
+            kcore::write_page_file(name, kcore::enlarged_view_page(kcore::globals().html_content, *body));
+            path = name;
+        });
     if (path.empty()) {
         trace("enlarged view not opened");
         return;
@@ -71,12 +74,30 @@ void LibraryTools::max_page() {
     trace("enlarged view closed");
 }
 
+void LibraryTools::print_preview() {
+    trace("print preview");
+    if (screen_.browser()->print_preview()) {
+        trace("print preview closed");
+        return;
+    }
+    KREPORT("PRINTER", kcore::err::other, "the page did not hand over its printout");
+    trace("print preview failed");
+}
+
 void LibraryTools::move_to_notes() {
+    trace("move to notes");
     WebBrowser* browser = screen_.browser();
-    const std::string selection = browser->selection_text();
-    const std::string body = kcore::is_blank_text(selection) ? browser->body_text() : std::string();
+    // A page that does not hand over its text moves nothing: the notes stay.
+    std::optional<std::string> selection = browser->selection_text();
+    std::optional<std::string> body;
+    if (selection && kcore::is_blank_text(*selection)) body = browser->body_text();
+    if (!selection || (kcore::is_blank_text(*selection) && !body)) {
+        KREPORT("SAVE", kcore::err::other, "the page did not hand over its text");
+        trace("move to notes failed");
+        return;
+    }
     kcore::Globals& g = kcore::globals();
-    g.fishtext = kcore::notes_after_move(g.fishtext, selection, body);
+    g.fishtext = kcore::notes_after_move(g.fishtext, *selection, body.value_or(std::string()));
     if (tracing()) {
         std::string shown = kcore::cp1256_to_utf8(g.fishtext);
         for (std::size_t at; (at = shown.find_first_of("\r\n")) != std::string::npos;)
@@ -97,7 +118,7 @@ void LibraryTools::menu3() {
     QTreeWidget* tree = search_->tree();
     trace("search page " + std::to_string(tree->topLevelItemCount()) + " results");
     if (tree->topLevelItemCount() > 0) {
-        if (QTreeWidgetItem* item = tree->currentItem()) screen_.select_and_show(tree, item);
+        if (QTreeWidgetItem* item = tree->currentItem()) search_->show_again(item);
     } else {
         screen_.browser()->clear_body();
     }

@@ -20,6 +20,7 @@ public:
 
     void zoom_to(int percent, const char* routine);
     void max_page();
+    void print_preview();
     void move_to_notes();
     void notepad();
     void menu3();

@@ -107,9 +107,7 @@ void MainForm::init_flash() {
         // A movie the player cannot load or play is a run-time error like any other.
         connect(flash_, &flash::FlashPlayer::movie_failed, this, [](const QString& m) {
             trace(QStringLiteral("movie failed ") + m);
-            guard("MAIN", __LINE__, [&] {
-                kcore::fail(kcore::err::other, "main.swf cannot be played: " + m.toStdString());
-            });
+            KREPORT("MAIN", kcore::err::other, "main.swf cannot be played: " + m.toStdString());
         });
         // The movie: the working folder, one separator, "main.swf".
         flash_->load_movie(QString::fromStdString(kcore::paths::work("main.swf")));

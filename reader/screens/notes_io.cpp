@@ -131,7 +131,7 @@ void clear_notice() {
 // A missing office program is a failure the log keeps; then the user's message.
 void not_installed(const char* message) {
     clear_notice();
-    KGUARD("NOTEPAD_LIB", [] { kcore::fail(kcore::err::other, "LibreOffice (soffice) is not installed"); });
+    KREPORT("NOTEPAD_LIB", kcore::err::other, "LibreOffice (soffice) is not installed");
     msgbox(std::string(message), 16, std::string(kWarning));
 }
 

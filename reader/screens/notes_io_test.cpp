@@ -377,7 +377,43 @@ TEST(NotesIo, OfficeExportReplacesAnExistingFileOnlyAfterAConversionThatWorked) 
     qunsetenv("KESTORIN_SOFFICE");
     // Nothing but the targets and the log is left beside them.
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.XLS"), QStringLiteral("*.DOC")}, QDir::Files).size(), 2);
-    EXPECT_GE(go_on.questions, 5);  // each failed conversion went through the hook
+}
+
+// A conversion that fails (an "Error:" line, a crash, a document soffice
+// rejects) is a failing office call: logged as such (1098), with no question
+// whose No would end the program, and the notes stay.
+TEST(NotesIo, AFailedConversionIsLoggedAndAsksNothing) {
+    NoViewer v;
+    GoOn go_on;
+    QTemporaryDir dir;
+    InFolder in(dir.path());
+    write(dir.filePath(QStringLiteral("IN.DOC")), "not a document");
+    struct Case { const char* behaviour; const char* path; bool import; } cases[] = {
+        {"error", "c.xls", false}, {"partial", "c.xls", false}, {"crash", "c.xls", false},
+        {"error", "d.doc", false}, {"crash", "d.doc", false},   {"error", "IN.DOC", true},
+        {"crash", "IN.DOC", true},
+    };
+    int logged = 0;
+    for (const auto& k : cases) {
+        qputenv("KESTORIN_SOFFICE", QFile::encodeName(fake_soffice(dir, k.behaviour)));
+        kcore::globals().fishtext = "kept";
+        QApplication::clipboard()->setText(QStringLiteral("clip"));
+        Host h;
+        h.box = kNotes;
+        Chooser c(QFile::encodeName(dir.filePath(QString::fromLatin1(k.path))).toStdString());
+        if (k.import) notes_import(h);
+        else notes_export(h);
+        const std::string lines = read(dir.filePath(QStringLiteral("FONT/ERROR.MSG")));
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), ++logged) << k.behaviour << " " << k.path << lines;
+        const std::string last = lines.substr(lines.rfind('\n', lines.size() - 2) + 1);
+        EXPECT_NE(last.find("NOTEPAD_LIB E:  1098 M: LibreOffice"), std::string::npos) << last;
+        EXPECT_EQ(go_on.questions, 0) << k.behaviour << " " << k.path;
+        EXPECT_EQ(h.box, kNotes);
+        EXPECT_EQ(h.sets, 0);
+        EXPECT_EQ(kcore::globals().fishtext, "kept");
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("clip"));
+    }
+    qunsetenv("KESTORIN_SOFFICE");
 }
 
 TEST(NotesIo, TheSaveDialogAsksAboutTheFileThatIsReplaced) {

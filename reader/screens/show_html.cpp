@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include "app/guard.h"
 #include "app/trace.h"
 #include "browser/browser.h"
 #include "core/cp1256.h"
@@ -111,10 +112,10 @@ bool ShowHtml::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ShowHtml::zoom_to(int percent, const char* routine) {
-    const bool ok = kcore::guard(routine, __LINE__, [&] {
-        if (!browser_->set_zoom(percent))
-            kcore::fail(kcore::err::other, "the browser refuses the zoom " + std::to_string(percent));
-    });
+    const bool ok = browser_->set_zoom(percent);
+    if (!ok)
+        kcore::report_failure(routine, __LINE__, kcore::err::other,
+                              "the browser refuses the zoom " + std::to_string(percent));
     zoom_.store(percent);
     trace("view zoom " + std::to_string(percent) + (ok ? " ok" : " refused"));
 }
@@ -123,7 +124,12 @@ void ShowHtml::zoom_out() { zoom_to(zoom_.larger(), "zoomout"); }
 void ShowHtml::zoom_in() { zoom_to(zoom_.smaller(), "zoomin"); }
 void ShowHtml::zoom_normal() { zoom_to(kcore::ZoomPercent::normal(), "zoomnorm"); }
 
-void ShowHtml::print_page() { browser_->print_preview(); }
+void ShowHtml::print_page() {
+    trace("view print preview");
+    if (browser_->print_preview()) return;
+    KREPORT("PRINTPAGE", kcore::err::other, "the page did not hand over its printout");
+    trace("view print preview failed");
+}
 
 void ShowHtml::minimize_main() {
     if (QWidget* main = main_window_of(this)) kos::minimize(static_cast<kos::WindowId>(main->winId()));

@@ -11,6 +11,7 @@ import fixture
 MENU1 = (952, 44)
 MENU3 = (838, 44)
 SAVE = (612, 44)
+PRINTER = (384, 44)
 SEARCH_BOX = (889, 113)
 START_SEACH = (740, 113)
 OPTION1 = (991, 152)
@@ -25,7 +26,18 @@ BROWSER = (20, 96, 680, 598)     # x, y, width, height
 VIEW_ZOOM_OUT = (982, 34)
 VIEW_ZOOM_NORMAL = (932, 34)
 VIEW_ZOOM_IN = (882, 34)
+VIEW_PRINT_PAGE = (832, 34)
 VIEW_EXIT = (44, 34)
+
+
+def error_log(run):
+    """The lines of FONT\\ERROR.MSG in the install folder of `run` (a Screen
+    or a reader run)."""
+    path = os.path.join(run.cab, "FONT", "ERROR.MSG")
+    if not os.path.exists(path):
+        return []
+    with open(path, "rb") as f:
+        return f.read().decode("cp1256", errors="replace").split("\r\n")[:-1]
 
 
 def driver():

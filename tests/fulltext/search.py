@@ -107,14 +107,6 @@ def test_cancel_keeps_hits(d):
     xvfb.wait_exit(s.proc, 30)
 
 
-def error_log(s):
-    path = os.path.join(s.cab, "FONT", "ERROR.MSG")
-    if not os.path.exists(path):
-        return []
-    with open(path, "rb") as f:
-        return f.read().decode("cp1256", errors="replace").split("\r\n")[:-1]
-
-
 def test_input_during_the_search(d):
     # A short table: an Escape right behind the Enter cancels the search
     # (the scan is over before it would look at the keyboard on its own).
@@ -155,14 +147,32 @@ def test_repeated_letters(d):
     line = s.search(" ".join(["b"] * 16), option=1)
     check(line.startswith("fulltext search 1 done"), f"search: {line}")
     s.click(common.RESULT_ROW1)
-    wait_for(lambda: any(" E:    43 " in l for l in error_log(s)), 30, what="the no-memory line in the log")
+    wait_for(lambda: any(" E:    43 " in l for l in common.error_log(s)), 30, what="the no-memory line in the log")
     box = d.wait_window("خطا", timeout=30)
     d.key("Tab", "space", win=box)  # from No, the default, to Yes
     s.wait("result page 1 not built")
     check(s.proc.poll() is None, "the reader ended")
-    log = error_log(s)
+    log = common.error_log(s)
     check(len(log) == 1 and "MAIN_LIB" in log[0], f"error log: {log}")
     check(not any(l.startswith("result page 1 /") for l in s.trace()), "a result page was written")
+    # Returns to the search page do not build the refused page again (nor
+    # ask again); a click on the result does, once.
+    for returns in (1, 2):
+        n = len(s.lines("search page "))
+        s.click(common.MENU1)
+        s.click(common.MENU3)
+        s.wait_count("search page ", n + 1)
+        wait_for(lambda: len(s.lines("result page 1 refused at its click")) >= returns or len(common.error_log(s)) > 1,
+                 30, what="the return to the search page")
+        check(len(common.error_log(s)) == 1, f"asked again on return {returns}: {common.error_log(s)}")
+    check(not d.find_windows("خطا"), "a question box is up after the returns")
+    d.screenshot(os.path.join(os.environ.get("KESTORIN_SHOTS", d.tmp), "fulltext_refused_return.png"))
+    s.click(common.RESULT_ROW1)
+    wait_for(lambda: len(common.error_log(s)) == 2, 30, what="the second no-memory line")
+    box = d.wait_window("خطا", timeout=30)
+    d.key("Tab", "space", win=box)
+    s.wait_count("result page 1 not built", 2)
+    check(len(common.error_log(s)) == 2 and s.proc.poll() is None, f"error log: {common.error_log(s)}")
     # The screen goes on: a search that stays under the bound shows its page.
     s.search_again("b c")
     s.click(common.RESULT_ROW1)
@@ -206,14 +216,14 @@ def test_unreadable_page_text(d):
     line = s.search(fixture.WORD, option=1)
     check(line == "fulltext search 2 done stop 5", f"the search goes on past the damaged page: {line}")
     check(s.lines("fulltext unreadable ") == ["fulltext unreadable 2"], f"{s.lines('fulltext unreadable ')}")
-    log = error_log(s)
+    log = common.error_log(s)
     check(len(log) == 1 and "SEARCHMAIN" in log[0] and "record 2" in log[0], f"error log: {log}")
     # Pages shown afterwards are not blamed for it.
     s.click(common.RESULT_ROW1)
     s.wait("result page 1 /")
     s.click(common.MENU1)
     s.wait_count("library page 1", 2)
-    check(error_log(s) == log, f"later lines: {error_log(s)[1:]}")
+    check(common.error_log(s) == log, f"later lines: {common.error_log(s)[1:]}")
     d.key("Escape")
     xvfb.wait_exit(s.proc, 30)
 

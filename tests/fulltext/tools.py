@@ -82,6 +82,31 @@ def test_move_to_notes(d):
     xvfb.wait_exit(s.proc, 30)
 
 
+def test_print_preview(d):
+    # The browser's own preview of the shown page; closing it gives the
+    # screen back.
+    s = common.Screen(d)
+    s.wait("library page 1")
+    s.wait_page_drawn()
+    s.click(common.PRINTER)
+    s.wait("print preview")
+    preview = d.wait_window("Print Preview", timeout=60)
+    shot = d.screenshot(os.path.join(os.environ.get("KESTORIN_SHOTS", d.tmp), "fulltext_print_preview.png"))
+    x, y, w, h = d.geometry(preview)
+    from PIL import Image
+    with Image.open(shot) as img:
+        page = img.convert("RGB").crop((x, y, x + w, y + h))
+        light = sum(1 for p in page.getdata() if min(p) >= 220)
+        dark = sum(1 for p in page.getdata() if max(p) < 90)
+    check(light > w * h // 10 and dark > 2000, f"no page with text in the preview: {light} light, {dark} dark")
+    d.key("Escape", win=preview)
+    s.wait("print preview closed")
+    check(s.proc.poll() is None and not s.lines("library closed"), f"{s.trace()}")
+    d.key("Escape")
+    s.wait("library closed")
+    xvfb.wait_exit(s.proc, 30)
+
+
 def test_enlarged_view_of_a_page_that_does_not_answer(d):
     # The page's own script holds the browser busy for 15 s: the body is not
     # handed over in time. The failure is logged, no view opens, and the
@@ -106,7 +131,8 @@ def test_enlarged_view_of_a_page_that_does_not_answer(d):
 
 def main():
     only = sys.argv[1:]
-    for test in (test_zoom_and_enlarged_view, test_move_to_notes, test_enlarged_view_of_a_page_that_does_not_answer):
+    for test in (test_zoom_and_enlarged_view, test_move_to_notes, test_print_preview,
+                 test_enlarged_view_of_a_page_that_does_not_answer):
         if only and test.__name__ not in only:
             continue
         t0 = time.monotonic()

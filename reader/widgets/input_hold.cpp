@@ -1,0 +1,65 @@
+#include "widgets/input_hold.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace kreader {
+
+InputHold::InputHold() {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+}
+
+InputHold::~InputHold() {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+    // Given back as posted events, behind what the wait itself posted.
+    for (Held& h : held_)
+        if (h.receiver) QCoreApplication::postEvent(h.receiver, h.event.release());
+}
+
+bool is_alt_f4(const QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride: {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            return key->key() == Qt::Key_F4 && (key->modifiers() & Qt::AltModifier);
+        }
+        default: return false;
+    }
+}
+
+bool InputHold::eventFilter(QObject* receiver, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (is_alt_f4(event)) return false;
+            [[fallthrough]];
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            // The first receiver only: held here, the event does not travel
+            // on to the parents.
+            held_.push_back({QPointer<QObject>(receiver), std::unique_ptr<QEvent>(event->clone())});
+            return true;
+        default: return false;
+    }
+}
+
+bool run_held(QEventLoop& loop, int timeout_ms) {
+    bool timed_out = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        timed_out = true;
+        loop.quit();
+    });
+    timer.start(timeout_ms);
+    InputHold hold;
+    loop.exec();
+    return !timed_out;
+}
+
+}  // namespace kreader

@@ -1,0 +1,159 @@
+"""The page tools on a page whose own script never lets go (the browser then
+answers nothing): every step that waits on the page gives up after a bounded
+time, logs the failure and leaves the screen usable; Alt+F4 and the window
+system's close request end the program even during such a wait."""
+import importlib.util
+import os
+import sys
+import time
+
+import xvfb
+from xvfb import check, wait_for
+
+sys.path.insert(0, os.path.dirname(__file__))
+import common  # noqa: E402
+import fixture  # noqa: E402
+
+
+def _mainform_helpers():
+    """The main-form tests' helpers (their module is also named common)."""
+    path = os.path.join(os.path.dirname(__file__), "..", "mainform", "common.py")
+    found = importlib.util.spec_from_file_location("mainform_common", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
+    return module
+
+
+mainform = _mainform_helpers()
+
+BUSY = '<img src=x onerror="for(;;){}">'
+ENTRIES = [(1, 0, "کتاب نخست", "متن صفحه" + BUSY + " با چند واژه در آن.", "", "", 1)]
+
+# Each tool that waits on the page: where it is, what it traces when it
+# starts and when it gives up, and the routine its failure is logged for.
+TOOLS = [
+    ("print preview", common.PRINTER, "print preview", "print preview failed", "PRINTER"),
+    ("move to notes", common.SAVE, "move to notes", "move to notes failed", "SAVE"),
+    ("enlarged view", common.MAX_PAGE, "enlarged view", "enlarged view not opened", "MAXPAGE"),
+]
+
+
+def test_each_tool_gives_up(d):
+    s = common.Screen(d, entries=ENTRIES)
+    s.wait("library page 1")
+    for n, (what, point, _, failed, routine) in enumerate(TOOLS, start=1):
+        s.click(point)
+        s.wait(failed, timeout=90)
+        log = common.error_log(s)
+        check(len(log) == n and f"P: {routine:>8} E:  1098 " in log[-1], f"{what}: error log {log}")
+    check(not s.lines("notes "), f"the notes changed: {s.lines('notes ')}")
+    check(not s.lines("print preview closed") and not s.lines("enlarged view open "), f"{s.trace()}")
+    d.screenshot(os.path.join(os.environ.get("KESTORIN_SHOTS", d.tmp), "fulltext_busy_page_tools.png"))
+    check(not d.find_windows("Print"), "a preview window is open")
+    # The screen is still at the user's service: the search page, and
+    # Escape closes the screen with its close step.
+    s.click(common.MENU3)
+    s.wait("search page 0 results")
+    d.key("Escape")
+    s.wait("library closed")
+    xvfb.wait_exit(s.proc, 60)
+
+
+def test_a_page_that_hangs_when_printed(d):
+    # The page answers, so the preview opens; its script then holds the page
+    # while it prints: the preview gives up and closes.
+    hang = '<img src=x onerror="window.onbeforeprint = function () { for(;;){} }">'
+    s = common.Screen(d, entries=[(1, 0, "کتاب نخست", "متن صفحه" + hang + " با چند واژه در آن." * 40, "", "", 1)])
+    s.wait("library page 1")
+    s.wait_page_drawn()
+    s.click(common.PRINTER)
+    s.wait("print preview failed", timeout=120)
+    log = common.error_log(s)
+    check(len(log) == 1 and "P:  PRINTER E:  1098 " in log[0], f"error log: {log}")
+    check(not d.find_windows("Print"), "a preview window is open")
+    d.key("Escape")
+    s.wait("library closed")
+    xvfb.wait_exit(s.proc, 60)
+
+
+def test_print_preview_of_the_enlarged_view(d):
+    # The page's script loops for good in the enlarged view's file only (not
+    # in the library's own page): the view opens, its print preview gives up.
+    busy_in_view = '<img src=x onerror="if (!/main[.]html$/.test(location.pathname)) for(;;){}">'
+    entries = [(1, 0, "کتاب نخست", "متن صفحه" + busy_in_view + " با چند واژه در آن." * 40, "", "", 1)]
+    s = common.Screen(d, entries=entries)
+    s.wait("library page 1")
+    s.wait_page_drawn()
+    s.click(common.MAX_PAGE)
+    s.wait("enlarged view open ")
+    s.click(common.VIEW_PRINT_PAGE)
+    s.wait("view print preview failed", timeout=90)
+    log = common.error_log(s)
+    check(len(log) == 1 and "P: PRINTPAGE E:  1098 " in log[0], f"error log: {log}")
+    d.screenshot(os.path.join(os.environ.get("KESTORIN_SHOTS", d.tmp), "fulltext_busy_view.png"))
+    check(not d.find_windows("Print"), "a preview window is open")
+    d.key("Escape")
+    s.wait("enlarged view closed")
+    d.key("Escape")
+    s.wait("library closed")
+    xvfb.wait_exit(s.proc, 60)
+
+
+def start_openbox(d):
+    p = d.popen(["openbox", "--sm-disable"], env={"HOME": d.tmp})
+    wait_for(lambda: d.run(["wmctrl", "-m"], check_rc=False).returncode == 0, 30, what="openbox")
+    return p
+
+
+# How the user ends the program while the page is waited on.
+ENDINGS = {
+    "Alt+F4": lambda d, win: d.key("alt+F4"),
+    "the close request": lambda d, win: mainform.close_request(d, win),
+    "Alt+F4 under openbox": lambda d, win: d.key("alt+F4"),
+}
+CASES = [("print preview", "Alt+F4"), ("move to notes", "the close request"),
+         ("enlarged view", "Alt+F4 under openbox"), ("print preview", "Alt+F4 under openbox")]
+
+
+def test_ending_during_a_wait(case):
+    what, ending = case
+    _, point, started, failed, _ = next(t for t in TOOLS if t[0] == what)
+    with xvfb.Display() as d:
+        if "openbox" in ending:
+            start_openbox(d)
+        r = mainform.Reader(d, prepare=lambda cab: fixture.write(cab, ENTRIES))
+        win = r.menu()
+        r.click(win, mainform.book_button(1))
+        r.wait("library page 1")
+        time.sleep(1)  # the page has run into its script
+        r.click(win, point)
+        r.wait(started)
+        time.sleep(0.5)
+        ENDINGS[ending](d, win)
+        try:
+            code = r.exit_code(60)
+        except xvfb.TestFailure as e:
+            raise xvfb.TestFailure(f"{what}, {ending}: {e}; trace: {r.trace()}")
+        t = r.trace()
+        check(code == 0 and t[-1] == "quit_all", f"{what}, {ending}: exit {code}, trace {t}")
+        check(failed not in t and not common.error_log(r), f"{what}, {ending}: ended only after the wait: {t}")
+
+
+def main():
+    only = sys.argv[1:]
+    for test in (test_each_tool_gives_up, test_a_page_that_hangs_when_printed, test_print_preview_of_the_enlarged_view):
+        if only and test.__name__ not in only:
+            continue
+        with xvfb.Display() as d:
+            test(d)
+        print(test.__name__, "ok")
+    for case in CASES:
+        name = f"{case[0]}, {case[1]}"
+        if only and "test_ending_during_a_wait" not in only and name not in only:
+            continue
+        test_ending_during_a_wait(case)
+        print("test_ending_during_a_wait", name, "ok")
+
+
+if __name__ == "__main__":
+    main()
