@@ -9,17 +9,20 @@
 namespace kcore {
 
 // DSC of each record, read in place from the mapped memo file. A memo that
-// cannot be read is told by failure() for its own record; the table keeps
-// no note of it for whoever reads the table next.
+// cannot be read (a record or memo lost to a file cut short under the reader
+// too) is told by failure() for its own record; the table keeps no note of
+// it for whoever reads the table next.
 class TableFullTextSource : public FullTextSource {
 public:
-    explicit TableFullTextSource(const Table& table) : table_(table) {}
+    explicit TableFullTextSource(const Table& table) : table_(table) { table_.refresh(); }
     std::uint32_t record_count() const override { return table_.record_count(); }
     std::string_view dsc(std::uint32_t recno) override {
         failed_ = false;
         const Field* f = table_.content_fields().dsc;
         if (!f) return {};
-        Record::Text t = table_.record(recno).text(*f);
+        // A record lost to a cut is invalid, and the table notes why.
+        const Record rec = table_.record(recno);
+        Record::Text t = rec.valid() ? rec.text(*f) : Record::Text{{}, table_.last_error()};
         if (!t.status) {
             failed_ = true;
             failure_.error_number = t.status.error_number;

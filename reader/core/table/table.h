@@ -180,6 +180,11 @@ public:
     };
     const ContentFields& content_fields() const;
 
+    // Asks the files' sizes now: records and memos past the end of a file
+    // cut short under the reader are refused from then on (a record looked
+    // up with a status asks by itself).
+    void refresh() const;
+
     // The first memo failure since the last clear_error() (sticky).
     const Status& last_error() const;
     void clear_error() const;
