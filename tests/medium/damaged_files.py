@@ -130,7 +130,11 @@ SPECIAL_CASES = [
     Case(f, k, damage(f, k), logged=NOT_PLAIN if f != "lastbook.rec" else b"")
     for f in ("FONT/PRINTER.CFG", "title.txt", "timer.txt", "lastbook.rec")
     for k in ("fifo", "link to /dev/zero")
-] + [Case("FONT/ERROR.MSG", "fifo", damage("FONT/ERROR.MSG", "fifo"))]
+] + [
+    # The log itself: a failure to log (timer.txt refused) must not wait on it.
+    Case("FONT/ERROR.MSG", "fifo, with a failure to log",
+         lambda cab: (damage("FONT/ERROR.MSG", "fifo")(cab), damage("timer.txt", "link to /dev/zero")(cab))),
+]
 
 # The table or its memo cut short while the library screen has them open
 # (a copy over the installed files, a drive that goes away): what is lost
