@@ -124,11 +124,12 @@ def file_cases():
 # Something other than a plain file where the reader reads or writes its own
 # small files at start-up and on closing a screen: refused through the hook
 # (a log line) where the file is read, silently moved where it is the
-# last-position file; the run goes on with the defaults.
+# last-position file; the run goes on with the defaults. html\main.css is
+# only linked by the pages: whatever is there, the pages still show.
 NOT_PLAIN = b" E:  1705 M: not a regular file"
 SPECIAL_CASES = [
-    Case(f, k, damage(f, k), logged=NOT_PLAIN if f != "lastbook.rec" else b"")
-    for f in ("FONT/PRINTER.CFG", "title.txt", "timer.txt", "lastbook.rec")
+    Case(f, k, damage(f, k), logged=NOT_PLAIN if f not in ("lastbook.rec", "html/main.css") else b"")
+    for f in ("FONT/PRINTER.CFG", "title.txt", "timer.txt", "lastbook.rec", "html/main.css")
     for k in ("fifo", "link to /dev/zero")
 ] + [
     # The log itself: a failure to log (timer.txt refused) must not wait on it.
