@@ -40,7 +40,9 @@ Kind import_kind(std::string_view path);
 // line, about 0.45 us a character for each keystroke in that line, so a line
 // of 100,000 characters still takes a key in about 45 ms, one of a million in
 // half a second (and a line of 150 MB brings the layout down); a text of
-// 10 MB in short lines fills the box in about 0.4 s with some 60 MB.
+// 10 MB in short lines fills the box in about 0.4 s with some 60 MB
+// (scripts/bench: notes_long_line_fill_s, notes_long_line_key_s,
+// notes_whole_bound_fill_s).
 inline constexpr std::size_t kImportMaxBytes = 10'000'000;
 inline constexpr std::size_t kImportMaxLine = 100'000;
 // True when the box can take `text`: at most kImportMaxBytes in all, and no
