@@ -1,7 +1,8 @@
 #include "app/menu_rules.h"
 
 #include <climits>
-#include <fstream>
+
+#include "core/plain_file.h"
 
 namespace kreader {
 
@@ -54,19 +55,26 @@ MenuAction menu_action(std::string_view command, std::string_view args) {
 long long splash_interval(std::string_view timer_text) { return leading_whole(timer_text); }
 
 std::string caption_from_title(std::string_view t) {
-    t = t.substr(0, t.find_first_of("\r\n"));
-    std::size_t b = 0, e = t.size();
-    while (b < e && t[b] == ' ') ++b;
-    while (e > b && t[e - 1] == ' ') --e;
-    return std::string(t.substr(b, e - b));
+    auto edge = [](char c) { return c == ' ' || c == '\r' || c == '\n'; };
+    while (!t.empty() && edge(t.front())) t.remove_prefix(1);
+    while (!t.empty() && edge(t.back())) t.remove_suffix(1);
+    std::string out;
+    out.reserve(t.size());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '\r' || t[i] == '\n') {
+            if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
+            out += ' ';
+        } else {
+            out += t[i];
+        }
+    }
+    return out;
 }
 
-std::string read_head(const std::string& path, std::size_t limit) {
-    std::string out(limit, '\0');
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    in.read(out.data(), static_cast<std::streamsize>(limit));
-    out.resize(static_cast<std::size_t>(in.gcount()));
+std::string read_head(const std::string& path, std::string_view leading, std::size_t limit) {
+    std::string out;
+    if (const kcore::PlainFileStatus st = kcore::read_plain_file(path, limit, out, leading); !st)
+        kcore::fail_plain_file(st, path);
     return out;
 }
 

@@ -30,16 +30,23 @@ MenuAction menu_action(std::string_view command, std::string_view args);
 long long splash_interval(std::string_view timer_text);
 inline constexpr int kSplashDefaultMs = 1500;
 
-// How much of title.txt and timer.txt is read.
+// How much of title.txt and timer.txt is read, once the leading bytes that
+// cannot matter are passed over.
 inline constexpr std::size_t kStartFileLimit = 4096;
+// Those leading bytes: blanks and line breaks before a title, blanks
+// before the number of timer.txt (the number is read after blanks only).
+inline constexpr std::string_view kTitleLeading = " \r\n";
+inline constexpr std::string_view kTimerLeading = " ";
 
-// The main window's caption from title.txt's text: its first line (up to a
-// CR or LF), leading and trailing blanks removed.
+// The main window's caption from title.txt's text: the whole text without
+// its leading and trailing blanks and line breaks, each line break inside
+// it (CR LF, CR or LF) shown as one blank: a title bar holds one line.
 std::string caption_from_title(std::string_view title_text);
 
-// The first `limit` bytes of a file (fewer when it is shorter; empty when it
-// cannot be read). title.txt and timer.txt are read so: only their start can
-// matter, and a huge one must not fill the memory.
-std::string read_head(const std::string& path, std::size_t limit = kStartFileLimit);
+// The start of title.txt or timer.txt: the bytes of `leading` it begins
+// with passed over, then at most `limit` bytes; a huge file is never read
+// whole. Throws the failure for the error hook when the file cannot be read
+// or is no plain file (a FIFO, a device, a folder).
+std::string read_head(const std::string& path, std::string_view leading, std::size_t limit = kStartFileLimit);
 
 }  // namespace kreader

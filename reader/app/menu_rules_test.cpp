@@ -1,11 +1,16 @@
 #include "app/menu_rules.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include "core/errors.h"
+#include "core/plain_file.h"
 
 using kreader::MenuAction;
 
@@ -67,34 +72,92 @@ TEST(MenuRules, SplashInterval) {
     EXPECT_EQ(kreader::splash_interval("-40"), -40);
 }
 
-TEST(MenuRules, CaptionFromTitleIsItsFirstLineWithoutBlanks) {
-    EXPECT_EQ(kreader::caption_from_title("  Kestorin Books  "), "Kestorin Books");
-    EXPECT_EQ(kreader::caption_from_title("\xdf\xca\xc7\xc8"), "\xdf\xca\xc7\xc8");
-    EXPECT_EQ(kreader::caption_from_title("   "), "");
-    EXPECT_EQ(kreader::caption_from_title("a b"), "a b");
-    EXPECT_EQ(kreader::caption_from_title(" Kestorin \r\n"), "Kestorin");
-    EXPECT_EQ(kreader::caption_from_title("first\nsecond"), "first");
-    EXPECT_EQ(kreader::caption_from_title("first\rsecond"), "first");
-    EXPECT_EQ(kreader::caption_from_title("\r\nsecond"), "");
+TEST(MenuRules, CaptionFromTitleIsItsWholeTextOnOneLine) {
+    struct Case { const char* text; const char* caption; } cases[] = {
+        {"  Kestorin Books  ", "Kestorin Books"},
+        {"\xdf\xca\xc7\xc8", "\xdf\xca\xc7\xc8"},
+        {"   ", ""},
+        {"a b", "a b"},
+        {" Kestorin \r\n", "Kestorin"},
+        // Each line break inside is one blank; those at either end go.
+        {"first\nsecond", "first second"},
+        {"first\rsecond", "first second"},
+        {"first\r\nsecond", "first second"},
+        {"a\r\n\r\nb", "a  b"},
+        {"\r\nsecond", "second"},
+        {"\n \r\n  Kestorin\r\n\r\n ", "Kestorin"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(kreader::caption_from_title(c.text), c.caption) << c.text;
 }
 
+// A huge title.txt or timer.txt (here 200 MB, sparse) is read no further
+// than its first few KB once the leading bytes that cannot matter are
+// passed; a value that starts late is still read.
 TEST(MenuRules, StartFilesAreReadOnlyAsFarAsTheirStart) {
-    // A huge title.txt or timer.txt (here 200 MB, sparse) is read no further
-    // than its first few KB.
     const std::string dir = ::testing::TempDir();
-    struct Case { const char* name; std::string start; std::uintmax_t size; } cases[] = {
-        {"title.txt", "  Kestorin  ", 200u << 20},
-        {"timer.txt", "3000", 200u << 20},
-        {"short.txt", "2500", 4},
+    constexpr std::uintmax_t kHuge = 200u << 20;
+    struct Case {
+        const char* name;
+        std::string_view leading;
+        std::string start;        // the file's first bytes (the rest are NULs)
+        std::uintmax_t size;
+        std::string head;         // what read_head gives
+    } cases[] = {
+        {"title.txt", kreader::kTitleLeading, "  Kestorin  ", kHuge, "Kestorin  " + std::string(4086, '\0')},
+        {"timer.txt", kreader::kTimerLeading, "3000", kHuge, "3000" + std::string(4092, '\0')},
+        {"short.txt", kreader::kTimerLeading, "2500", 4, "2500"},
+        {"late timer.txt", kreader::kTimerLeading, std::string(4100, ' ') + "3000", 4104, "3000"},
+        {"late title.txt", kreader::kTitleLeading, std::string(3000, '\n') + std::string(2000, ' ') + "T", 5001, "T"},
+        // Blanks are passed over only so far: a file of them is not read to its end.
+        {"blank timer.txt", kreader::kTimerLeading, std::string(kcore::kPlainSkipLimit + 10000, ' '),
+         kcore::kPlainSkipLimit + 10000, std::string(kreader::kStartFileLimit, ' ')},
     };
     for (const auto& c : cases) {
         const std::string path = dir + "/" + c.name;
         { std::ofstream(path, std::ios::binary) << c.start; }
         std::filesystem::resize_file(path, c.size);
-        const std::string head = kreader::read_head(path);
-        EXPECT_EQ(head.size(), std::min<std::uintmax_t>(c.size, kreader::kStartFileLimit)) << c.name;
-        EXPECT_EQ(head.substr(0, c.start.size()), c.start) << c.name;
+        EXPECT_EQ(kreader::read_head(path, c.leading), c.head) << c.name;
         std::filesystem::remove(path);
     }
     EXPECT_EQ(kreader::splash_interval(std::string("3000") + std::string(4092, ' ')), 3000);
+}
+
+// What the start makes of title.txt and timer.txt from the file on disk to
+// the value used.
+TEST(MenuRules, StartFileValuesFromTheirFiles) {
+    const std::string path = ::testing::TempDir() + "/start-value.txt";
+    auto put = [&](const std::string& bytes) { std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes; };
+    put(std::string(4100, ' ') + "3000");
+    EXPECT_EQ(kreader::splash_interval(kreader::read_head(path, kreader::kTimerLeading)), 3000);
+    put("\r\n" + std::string(5000, ' ') + "  \xdf\xca\xc7\xc8\r\n\xe4\xe3\xe6\xe4\xe5  \r\n");
+    EXPECT_EQ(kreader::caption_from_title(kreader::read_head(path, kreader::kTitleLeading)),
+              "\xdf\xca\xc7\xc8 \xe4\xe3\xe6\xe4\xe5");
+    std::filesystem::remove(path);
+}
+
+// Something other than a plain file in the place of a start file is a
+// failure for the error hook, never a wait or a read without end.
+TEST(MenuRules, StartFilesThatAreNoPlainFilesFail) {
+    const std::string dir = ::testing::TempDir() + "/start-odd";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    struct Case { const char* name; std::function<void(const std::string&)> make; int number; } cases[] = {
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, kcore::err::access_denied},
+        {"a link to /dev/zero", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         kcore::err::access_denied},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, kcore::err::read_write_failed},
+        {"missing", [](const std::string&) {}, kcore::err::file_not_found},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir + "/timer.txt";
+        std::filesystem::remove_all(path);
+        c.make(path);
+        try {
+            kreader::read_head(path, kreader::kTimerLeading);
+            ADD_FAILURE() << c.name << ": read";
+        } catch (const kcore::Failure& f) {
+            EXPECT_EQ(f.number(), c.number) << c.name;
+        }
+    }
+    std::filesystem::remove_all(dir);
 }

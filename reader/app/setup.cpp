@@ -14,6 +14,7 @@
 #include "core/globals.h"
 #include "core/osrules.h"
 #include "core/paths.h"
+#include "core/plain_file.h"
 #include "core/settings.h"
 #include "flash/player.h"
 #include "os/os.h"
@@ -77,13 +78,11 @@ void setup_last_position() {
     namespace paths = kcore::paths;
     auto& g = kcore::globals();
     g.lastbook = paths::work("lastbook.rec");
-    std::FILE* f = paths::exists(g.lastbook) ? std::fopen(g.lastbook.c_str(), "r+b")
-                                             : std::fopen(g.lastbook.c_str(), "wb");
-    if (f) {
-        std::fclose(f);
-    } else {
+    // Opened (or created) and closed again; a file that cannot be, or that is
+    // no plain file (a FIFO would hold the library's close), moves it to the
+    // temporary folder.
+    if (!kcore::probe_plain_file(g.lastbook))
         g.lastbook = paths::temp_file("lastbook.rec");  // nothing is opened there now
-    }
 }
 
 bool environment_setup(MainWindow& w) {

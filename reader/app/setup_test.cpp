@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/globals.h"
@@ -89,13 +91,24 @@ TEST_F(StartupFiles, LastPositionFileInTheInstallFolder) {
 }
 
 TEST_F(StartupFiles, LastPositionFileThatCannotBeOpenedMovesToTheTemporaryFolder) {
-    // A folder in its place cannot be opened as a file, even by root.
-    fs::create_directories(install() / "lastbook.rec");
-    kreader::setup_last_position();
-    const std::string temp = kcore::paths::temp_file("lastbook.rec");
-    EXPECT_EQ(kcore::globals().lastbook, temp);
-    EXPECT_NE(temp.find((root_ / "tmp").string()), std::string::npos);
-    EXPECT_FALSE(fs::exists(temp));  // nothing is created there now
+    // Neither can be opened as a file, even by root: a folder; nor may they
+    // be used: a FIFO (the library's close would wait on it for ever), a
+    // device.
+    struct Case { const char* what; std::function<void(const fs::path&)> make; } cases[] = {
+        {"a folder", [](const fs::path& p) { fs::create_directories(p); }},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"a link to /dev/null", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(install() / "lastbook.rec");
+        c.make(install() / "lastbook.rec");
+        kreader::setup_last_position();
+        const std::string temp = kcore::paths::temp_file("lastbook.rec");
+        EXPECT_EQ(kcore::globals().lastbook, temp);
+        EXPECT_NE(temp.find((root_ / "tmp").string()), std::string::npos);
+        EXPECT_FALSE(fs::exists(temp));  // nothing is created there now
+    }
 }
 
 TEST_F(StartupFiles, ReadOnlyInstallFolder) {

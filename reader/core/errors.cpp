@@ -11,6 +11,7 @@
 #include "core/date.h"
 #include "core/globals.h"
 #include "core/paths.h"
+#include "core/plain_file.h"
 
 namespace kcore {
 
@@ -148,10 +149,9 @@ void append_log(const RunError& e) {
     std::string line = log_line(e, globals().tar, tm.tm_hour, tm.tm_min) + "\r\n";
     const std::string folder = paths::work("FONT");
     if (!paths::is_folder(folder)) paths::make_folder(folder);
-    std::FILE* f = std::fopen(paths::join(folder, "ERROR.MSG").c_str(), "ab");
-    if (!f) return;
-    std::fwrite(line.data(), 1, line.size(), f);
-    std::fclose(f);
+    // The log has no one to tell its own failure; something other than a
+    // plain file in its place (a FIFO would hold the reader) takes no line.
+    append_plain_file(paths::join(folder, "ERROR.MSG"), line);
 }
 
 TrapRule trap_rule(int number) {

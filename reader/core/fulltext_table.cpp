@@ -9,7 +9,9 @@ std::string_view TableFullTextSource::dsc(std::uint32_t recno) {
     // The table keeps its first memo failure until it is cleared: only one
     // that this read put there is cleared, so one pending before stays.
     const bool none_pending = table_.last_error().ok();
-    Record::Text t = table_.record(recno).text(*f);
+    // A record lost to a cut is invalid, and the table notes why.
+    const Record rec = table_.record(recno);
+    Record::Text t = rec.valid() ? rec.text(*f) : Record::Text{{}, table_.last_error()};
     if (!t.status) {
         failed_ = true;
         failure_.error_number = t.status.error_number;

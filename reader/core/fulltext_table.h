@@ -9,12 +9,13 @@
 namespace kcore {
 
 // DSC of each record, read in place from the mapped memo file. A memo that
-// cannot be read is told by failure() for its own record; the table keeps
-// no note of it for whoever reads the table next (a failure noted before,
-// by another reader, stays).
+// cannot be read (a record or memo lost to a file cut short under the reader
+// too) is told by failure() for its own record; the table keeps no note of
+// it for whoever reads the table next (a failure noted before, by another
+// reader, stays).
 class TableFullTextSource : public FullTextSource {
 public:
-    explicit TableFullTextSource(const Table& table) : table_(table) {}
+    explicit TableFullTextSource(const Table& table) : table_(table) { table_.refresh(); }
     std::uint32_t record_count() const override { return table_.record_count(); }
     std::string_view dsc(std::uint32_t recno) override;
     const PageFailure* failure() const override { return failed_ ? &failure_ : nullptr; }

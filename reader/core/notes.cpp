@@ -100,6 +100,22 @@ Kind import_kind(std::string_view path) {
     return first_kind(path, {{".TXT", Kind::txt}, {".DOC", Kind::doc}, {".HTM", Kind::htm}});
 }
 
+bool import_fits(std::string_view text) {
+    if (text.size() > kImportMaxBytes) return false;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        const std::size_t length = (end == std::string_view::npos ? text.size() : end) - start;
+        if (length > kImportMaxLine) return false;
+        if (end == std::string_view::npos) return true;
+        start = end + 1;
+    }
+}
+
+const char* const kImportTooLarge =
+    "\xcd\xcc\xe3 \xe3\xca\xe4 \xc7\xed\xe4 \xdd\xc7\xed\xe1 \xc8\xd1\xc7\xed \xed\xc7\xcf\xcf\xc7\xd4\xca "
+    "\xc8\xed\xd4 \xc7\xd2 \xc7\xe4\xcf\xc7\xd2\xe5 \xc7\xd3\xca";
+
 std::string upper_file_name(std::string_view path) {
     const std::size_t slash = path.find_last_of("/\\");
     const std::size_t name = slash == std::string_view::npos ? 0 : slash + 1;

@@ -151,3 +151,24 @@ TEST(NotesLineBreaks, LinesComeBackWithTheirBreaks) {
         EXPECT_EQ(lines(kcore::notes_for_edit(out)), c.lines) << c.what;
     }
 }
+
+TEST(NotesImport, WhatTheEditBoxCanTake) {
+    using kcore::notes::kImportMaxBytes;
+    using kcore::notes::kImportMaxLine;
+    const std::string line(kImportMaxLine, 'a');
+    // Short lines up to the whole bound (each 999 bytes and a CR LF).
+    std::string many;
+    while (many.size() + 1001 <= kImportMaxBytes) many += std::string(999, 'b') + "\r\n";
+    struct Case { const char* what; std::string text; bool fits; } cases[] = {
+        {"empty", "", true},
+        {"a line at the bound", line, true},
+        {"a line past the bound", line + "a", false},
+        {"the long line last, after an LF", "x\n" + line + "a", false},
+        {"the long line after a CR", "x\r" + line + "a\ry", false},
+        {"lines at the bound, every break", line + "\r\n" + line + "\r" + line + "\n" + line, true},
+        {"short lines up to the whole bound", many + std::string(kImportMaxBytes - many.size(), 'c'), true},
+        {"one byte past the whole bound", many + std::string(kImportMaxBytes - many.size() + 1, 'c'), false},
+        {"NULs without a break", std::string(kImportMaxLine + 1, '\0'), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(kcore::notes::import_fits(c.text), c.fits) << c.what;
+}

@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/paths.h"
+#include "core/plain_file.h"
 #include "core/replace_file.h"
 #include "core/text.h"
 #include "core/ui.h"
@@ -59,25 +60,14 @@ void load_settings() {
         write_lines(path, printer, printer.size());
         return;
     }
-    // An existing file is the user's: when it cannot be read, the defaults
-    // serve for this run and the file is left alone.
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        const int e = errno;
-        printer = default_settings();
-        fail(std::error_code(e, std::generic_category()));
-    }
+    // An existing file is the user's: when it cannot be read (or is no
+    // plain file), the defaults serve for this run and the file is left alone.
+    // Eight short lines are all it holds; more than the bound is never read.
     std::string content;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) content.append(buf, n);
-    if (std::ferror(f)) {
-        const int e = errno;
-        std::fclose(f);
+    if (const PlainFileStatus st = read_plain_file(path, kSettingsFileLimit, content); !st) {
         printer = default_settings();
-        fail(std::error_code(e ? e : EIO, std::generic_category()));
+        fail_plain_file(st, path);
     }
-    std::fclose(f);
     printer.clear();
     // A line ends at CR LF, a CR or an LF; the last counts without one.
     size_t i = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The display settings (`_printer`, FONT\PRINTER.CFG), the style sheet
 // html\main.css made from them, and the colour texts RGB(r,g,b).
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,9 +13,12 @@ const std::vector<std::string>& default_settings();
 
 // Fills globals().printer from FONT\PRINTER.CFG, as many texts as lines; when
 // the file is missing, the defaults, written to the file when it can be made.
-// A file that exists but cannot be read is never written over: the defaults
-// fill the list and the read failure is thrown (for the error hook).
+// A file that exists but cannot be read, or is no plain file (a FIFO, a
+// device, a folder), is never written over: the defaults fill the list and
+// the read failure is thrown (for the error hook). Only the first
+// kSettingsFileLimit bytes are read.
 void load_settings();
+inline constexpr std::size_t kSettingsFileLimit = 64 * 1024;
 
 // Writes the first eight lines of globals().printer to FONT\PRINTER.CFG, each
 // ended by CR LF. False when the file cannot be written whole; the old file

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -174,56 +176,73 @@ std::vector<std::string> others(const fs::path& folder, std::vector<std::string>
 
 }  // namespace
 
-TEST_F(SettingsTest, ExistingFileThatCannotBeReadIsNeverWrittenOver) {
+// A PRINTER.CFG that exists but cannot be read, or that is no plain file:
+// the failure goes through the hook, the defaults serve, nothing is written.
+struct Unreadable {
+    const char* what;
+    std::function<void(const std::string& mine)> make;  // puts the unreadable PRINTER.CFG in place
+    int number;                                         // the error the hook logs
+    bool ordinary_user;  // unreadable only to an ordinary user (root reads every file)
+};
+
+const Unreadable kUnreadable[] = {
+    {"mode 0222", [](const std::string& mine) {
+         write("FONT/PRINTER.CFG", mine);
+         fs::permissions("FONT/PRINTER.CFG", fs::perms::owner_write | fs::perms::group_write |
+                                                 fs::perms::others_write);
+     }, err::access_denied, true},
+    {"a folder in its place", [](const std::string&) { fs::create_directory("FONT/PRINTER.CFG"); },
+     err::read_write_failed, false},
+    {"a link to nowhere", [](const std::string&) { fs::create_symlink("../elsewhere.cfg", "FONT/PRINTER.CFG"); },
+     err::file_not_found, false},
+    // Neither may hold the start: a FIFO nobody writes, a device without end.
+    {"a FIFO in its place", [](const std::string&) { ASSERT_EQ(::mkfifo("FONT/PRINTER.CFG", 0644), 0); },
+     err::access_denied, false},
+    {"a link to /dev/zero", [](const std::string&) { fs::create_symlink("/dev/zero", "FONT/PRINTER.CFG"); },
+     err::access_denied, false},
+};
+
+class UnreadableSettings : public SettingsTest, public ::testing::WithParamInterface<Unreadable> {};
+
+TEST_P(UnreadableSettings, ExistingFileThatCannotBeReadIsNeverWrittenOver) {
+    const Unreadable& c = GetParam();
     GoOn go_on;
     const std::string mine = "Nazanin,20,B\r\n0\r\n1\r\nNazanin,22,N\r\n2\r\n3\r\nArial,9,N\r\n4\r\n";
-    struct Case {
-        const char* what;
-        std::function<void()> make;  // puts the unreadable PRINTER.CFG in place
-        int number;                  // the error the hook logs
-    } cases[] = {
-        {"mode 0222, an ordinary user", [&] {
-             write("FONT/PRINTER.CFG", mine);
-             fs::permissions("FONT/PRINTER.CFG", fs::perms::owner_write | fs::perms::group_write |
-                                                     fs::perms::others_write);
-         }, err::access_denied},
-        {"a folder in its place", [] { fs::create_directory("FONT/PRINTER.CFG"); }, err::read_write_failed},
-        {"a link to nowhere", [] { fs::create_symlink("../elsewhere.cfg", "FONT/PRINTER.CFG"); },
-         err::file_not_found},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        fs::remove_all("FONT");
-        fs::remove_all("elsewhere.cfg");
-        fs::create_directory("FONT");
-        c.make();
-        globals().printer = {"stale"};
-        bool went_on = false;
-        {
-            OrdinaryUser user({dir_, dir_ / "FONT"});
-            if (!user.ok()) {
-                std::printf("skipped %s: cannot run as an ordinary user\n", c.what);
-                continue;
-            }
-            went_on = !guard("MAIN", 14, [] { load_settings(); });
+    fs::create_directory("FONT");
+    c.make(mine);
+    globals().printer = {"stale"};
+    bool went_on = false;
+    {
+        std::optional<OrdinaryUser> user;
+        if (c.ordinary_user) user.emplace(std::vector<fs::path>{dir_, dir_ / "FONT"});
+        if (user && !user->ok()) {
+            GTEST_SKIP() << "cannot run as an ordinary user (seteuid(65534) failed), and root reads a file of mode 0222";
         }
-        EXPECT_TRUE(went_on);
-        EXPECT_EQ(globals().printer, default_settings());  // the defaults serve for the run
-        const std::string log = read("FONT/ERROR.MSG");
-        EXPECT_NE(log.find(" P:     MAIN E:" + std::string(6 - std::to_string(c.number).size(), ' ') +
-                           std::to_string(c.number) + " M: "),
-                  std::string::npos)
-            << log;
-        EXPECT_TRUE(shown_.empty());
-        // Nothing was written in place of the user's file, nor through the link.
-        EXPECT_EQ(others("FONT", {"PRINTER.CFG", "ERROR.MSG"}), std::vector<std::string>{});
-        EXPECT_FALSE(fs::exists("elsewhere.cfg"));
-        if (fs::is_regular_file("FONT/PRINTER.CFG")) {
-            fs::permissions("FONT/PRINTER.CFG", fs::perms::owner_all);
-            EXPECT_EQ(read("FONT/PRINTER.CFG"), mine);
-        }
+        went_on = !guard("MAIN", 14, [] { load_settings(); });
+    }
+    EXPECT_TRUE(went_on);
+    EXPECT_EQ(globals().printer, default_settings());  // the defaults serve for the run
+    const std::string log = read("FONT/ERROR.MSG");
+    EXPECT_NE(log.find(" P:     MAIN E:" + std::string(6 - std::to_string(c.number).size(), ' ') +
+                       std::to_string(c.number) + " M: "),
+              std::string::npos)
+        << log;
+    EXPECT_TRUE(shown_.empty());
+    // Nothing was written in place of the user's file, nor through the link.
+    EXPECT_EQ(others("FONT", {"PRINTER.CFG", "ERROR.MSG"}), std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists("elsewhere.cfg"));
+    EXPECT_EQ(fs::symlink_status("FONT/PRINTER.CFG").type() == fs::file_type::regular, c.ordinary_user);
+    if (fs::is_regular_file(fs::symlink_status("FONT/PRINTER.CFG"))) {
+        fs::permissions("FONT/PRINTER.CFG", fs::perms::owner_all);
+        EXPECT_EQ(read("FONT/PRINTER.CFG"), mine);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Settings, UnreadableSettings, ::testing::ValuesIn(kUnreadable), [](const auto& info) {
+    std::string n;
+    for (const char* p = info.param.what; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return n;
+});
 
 TEST_F(SettingsTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
     fs::create_directory("FONT");
@@ -234,14 +253,19 @@ TEST_F(SettingsTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
         const char* what;
         const char* file;          // the file written
         const char* old;           // its content before, or null when missing
-        std::function<bool()> write;  // false when it reports the failure
+        std::function<bool()> write;  // false when it fails as it should show
         bool message;              // the style sheet's message shows
     } cases[] = {
         {"style sheet over an old one", "html/main.css", old_css.c_str(), [] { return write_css(); }, true},
         {"style sheet, none before", "html/main.css", nullptr, [] { return write_css(); }, true},
         {"settings over old ones", "FONT/PRINTER.CFG", old_cfg.c_str(), [] { return save_settings(); }, false},
-        // Silent by design; what matters is that no cut-short file is left to be read next time.
-        {"the defaults, none before", "FONT/PRINTER.CFG", nullptr, [] { load_settings(); return false; }, false},
+        // Silent by design: the defaults serve for the run (false when they
+        // do), and no cut-short file is left to be read next time.
+        {"the defaults, none before", "FONT/PRINTER.CFG", nullptr, [] {
+             globals().printer = {"stale"};
+             load_settings();
+             return globals().printer != default_settings();
+         }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

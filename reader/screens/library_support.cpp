@@ -12,6 +12,7 @@
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/paths.h"
+#include "core/plain_file.h"
 #include "core/settings.h"
 #include "core/text.h"
 #include "core/ui.h"
@@ -40,11 +41,10 @@ void remove_file(const std::string& path) {
 }
 
 void write_file(const std::string& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) kcore::fail(kcore::err::access_denied, "cannot create " + path);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) kcore::fail(kcore::err::read_write_failed, "cannot write " + path);
+    const kcore::PlainFileStatus st = kcore::write_plain_file(path, bytes);
+    if (st.not_plain) kcore::fail(kcore::err::access_denied, "not a regular file: " + path);
+    if (!st.opened) kcore::fail(kcore::err::access_denied, "cannot create " + path);
+    if (!st) kcore::fail(kcore::err::read_write_failed, "cannot write " + path);
 }
 
 std::string R_RAND(int digits) { return kcore::R_RAND(digits); }

@@ -56,9 +56,13 @@ bool MainForm::load() {
     // 2-4. Hidden main window, icon, caption.
     window_->hide();
     window_->setWindowIcon(QIcon(QString::fromStdString(kcore::paths::work("main.ico"))));
+    // A title.txt that cannot be read (or is no plain file) leaves the
+    // caption of a missing one.
     const std::string title = find_file("title.txt");
-    window_->setWindowTitle(title.empty() ? QStringLiteral("Kestorin")
-                                          : q1256(caption_from_title(read_head(title))));
+    QString caption = QStringLiteral("Kestorin");
+    if (!title.empty())
+        guard("MAIN", __LINE__, [&] { caption = q1256(caption_from_title(read_head(title, kTitleLeading))); });
+    window_->setWindowTitle(caption);
     // 5. Persian keyboard.
     kos::keymode("FA");
     trace("keymode FA");

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -139,13 +140,24 @@ void show_export(const std::string& path, office::View kind) {
     KGUARD("NOTEPAD_LIB", [&] { office::show(path, kind); });
 }
 
-std::string read_file(const std::string& path) {
+// The file's first `limit` bytes (all of them when it is shorter).
+std::string read_file(const std::string& path, std::size_t limit) {
     std::ifstream f(path, std::ios::binary);
     if (!f) kcore::fail(std::error_code(errno, std::generic_category()));
-    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    char chunk[64 * 1024];
+    while (bytes.size() < limit) {
+        f.read(chunk, static_cast<std::streamsize>(std::min(sizeof chunk, limit - bytes.size())));
+        if (f.gcount() <= 0) break;
+        bytes.append(chunk, static_cast<std::size_t>(f.gcount()));
+    }
     if (f.bad()) kcore::fail(kcore::err::read_write_failed);
     return bytes;
 }
+
+// An HTML file may hold this much, markup included, before its text is
+// taken out (and then held to the notes' own bound).
+constexpr std::size_t kHtmlImportMaxBytes = 4 * N::kImportMaxBytes;
 
 }  // namespace
 
@@ -208,8 +220,10 @@ void notes_import(NotesHost& host) {
     QApplication::processEvents();
     std::string text;
     bool read = false;
+    // A text the edit box cannot hold is read no further than shows it.
+    bool too_large = false;
     switch (N::import_kind(path)) {
-        case N::Kind::txt: read = KGUARD("NOTEPAD_LIB", [&] { text = read_file(path); }); break;
+        case N::Kind::txt: read = KGUARD("NOTEPAD_LIB", [&] { text = read_file(path, N::kImportMaxBytes + 1); }); break;
         case N::Kind::doc:
             if (!office::installed()) return not_installed(kNoWord);
             read = KGUARD("NOTEPAD_LIB", [&] { text = office::read_document_text(path); });
@@ -217,8 +231,21 @@ void notes_import(NotesHost& host) {
             if (read)
                 QApplication::clipboard()->setText(QString::fromStdString(kcore::cp1256_to_utf8(text)));
             break;
-        case N::Kind::htm: read = KGUARD("NOTEPAD_LIB", [&] { text = kcore::html2txt(read_file(path)); }); break;
+        case N::Kind::htm:
+            read = KGUARD("NOTEPAD_LIB", [&] {
+                text = read_file(path, kHtmlImportMaxBytes + 1);
+                too_large = text.size() > kHtmlImportMaxBytes;
+                if (!too_large) text = kcore::html2txt(text);
+            });
+            break;
         default: break;
+    }
+    if (read && (too_large || !N::import_fits(text))) {
+        // Refused: the notes stay as they were.
+        clear_notice();
+        trace("notes import too large");
+        msgbox(std::string(N::kImportTooLarge), 16, std::string(kWarning));
+        return;
     }
     if (read) {
         host.set_text(text);

@@ -21,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "core/cp1256.h"
@@ -502,4 +504,64 @@ TEST(NotesIo, WordAndSpreadsheetRoundTrips) {
     ASSERT_TRUE(p.waitForFinished(120000));
     const std::string csv = read(dir.filePath(QStringLiteral("csv/NOTES.csv")));
     EXPECT_EQ(csv, std::string(30, 'a') + "\n" + std::string(30, 'b') + "\n" + "سطر\n");
+}
+
+// An import the edit box cannot hold (a line too long for its layout, a text
+// too large for it) is refused with the system's message; the notes stay.
+TEST(NotesIo, AnImportTooLargeForTheEditBoxIsRefused) {
+    QTemporaryDir dir;
+    const std::string path = QFile::encodeName(dir.path()).toStdString();
+    const std::string line(kcore::notes::kImportMaxLine + 1, 'a');
+    struct Case { const char* name; std::function<void(const std::string&)> make; bool refused; } cases[] = {
+        {"long.txt", [&](const std::string& p) { std::ofstream(p, std::ios::binary) << line; }, true},
+        {"fits.txt", [&](const std::string& p) { std::ofstream(p, std::ios::binary) << line.substr(1) << "\r\nb"; },
+         false},
+        // 300 MB, nearly all NULs (sparse): refused without reading it through.
+        {"nul.txt", [](const std::string& p) {
+             std::ofstream(p, std::ios::binary) << "x";
+             std::filesystem::resize_file(p, 300u << 20);
+         }, true},
+        {"long.htm", [&](const std::string& p) { std::ofstream(p, std::ios::binary) << "<p>" << line << "</p>"; },
+         true},
+        // Markup beyond what an HTML import may hold, whatever its text.
+        {"huge.htm", [](const std::string& p) {
+             std::ofstream(p, std::ios::binary) << "<p>x</p>";
+             std::filesystem::resize_file(p, 4 * kcore::notes::kImportMaxBytes + 1);
+         }, true},
+    };
+    for (const auto& k : cases) {
+        const std::string file = path + "/" + k.name;
+        k.make(file);
+        Host h;
+        h.box = "notes";
+        kcore::globals().fishtext = "notes";
+        Chooser c(file);
+        QString seen, caption;
+        auto* t = new QTimer;
+        t->setInterval(20);
+        QObject::connect(t, &QTimer::timeout, [t, &seen, &caption] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* b = qobject_cast<MsgBox*>(w); b && b->isVisible()) {
+                    seen = QString::fromStdString(kcore::cp1256_to_utf8(b->plan().text));
+                    caption = QString::fromStdString(kcore::cp1256_to_utf8(b->plan().caption));
+                    b->close();
+                    t->deleteLater();
+                    return;
+                }
+        });
+        t->start();
+        notes_import(h);
+        if (k.refused) {
+            EXPECT_EQ(seen, QString::fromUtf8("حجم متن اين فايل براي يادداشت بيش از اندازه است")) << k.name;
+            EXPECT_EQ(caption, QString::fromUtf8("اخطار")) << k.name;
+            EXPECT_EQ(h.sets, 0) << k.name;
+            EXPECT_EQ(h.box, "notes") << k.name;
+            EXPECT_EQ(kcore::globals().fishtext, "notes") << k.name;
+        } else {
+            t->deleteLater();
+            EXPECT_TRUE(seen.isEmpty()) << k.name;
+            EXPECT_EQ(h.box, line.substr(1) + "\r\nb") << k.name;
+        }
+        std::filesystem::remove(file);
+    }
 }

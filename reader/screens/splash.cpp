@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <climits>
 
+#include "app/guard.h"
 #include "app/menu_rules.h"
 #include "app/sound.h"
 #include "app/trace.h"
@@ -66,10 +67,12 @@ Splash::Splash(QWidget* main_window)
     if (paths::exists(wav)) {
         play_sound(QString::fromStdString(wav), SoundChannel::splash);
         const std::string timer = paths::work("timer.txt");
-        if (paths::exists(timer)) {
-            const long long ms = splash_interval(read_head(timer));
-            interval_ = static_cast<int>(ms > INT_MAX ? INT_MAX : ms < 0 ? 0 : ms);
-        }
+        // A timer.txt that cannot be read (or is no plain file) leaves the
+        // 1500 milliseconds.
+        if (paths::exists(timer)) KGUARD("SPLASH", [&] {
+                const long long ms = splash_interval(read_head(timer, kTimerLeading));
+                interval_ = static_cast<int>(ms > INT_MAX ? INT_MAX : ms < 0 ? 0 : ms);
+            });
     }
     timer1_.setSingleShot(true);
     connect(&timer1_, &QTimer::timeout, this, [this] { close_splash("timer"); });

@@ -150,8 +150,17 @@ struct TableData {
     std::vector<Field> fields;
     Table::ContentFields content;
     mutable Status last_error;
+    mutable bool cut_noted = false;  // a cut found while a caller read its bytes
 
     Status parse(bool has_memo_file);
+    // A file cut short under the reader: the record or memo bytes in
+    // [offset, offset + length) are no longer the file's.
+    bool lost(const MappedFile& f, uint64_t offset, uint64_t length) const {
+        return f.cut_short() && offset + length > f.readable_size();
+    }
+    Status cut_under_reader(const std::string& file) const {
+        return Status::fail(TableError::damaged, "file cut short while open: " + file);
+    }
     Record::Text memo_text(const Field& f, std::string_view raw) const;
     void note(const Status& s) const {
         if (last_error.ok() && !s.ok()) last_error = s;
@@ -177,7 +186,19 @@ const std::string& Table::path() const { return d_->path; }
 const std::string& Table::memo_path() const { return d_->memo_path; }
 const std::vector<Field>& Table::fields() const { return d_->fields; }
 const Table::ContentFields& Table::content_fields() const { return d_->content; }
-const Status& Table::last_error() const { return d_->last_error; }
+const Status& Table::last_error() const {
+    // Bytes already handed out may have been lost as the caller read them:
+    // that is the first failure noted after it.
+    if (!d_->cut_noted && (d_->dbf.cut_short() || d_->memo.cut_short())) {
+        d_->cut_noted = true;
+        d_->note(d_->cut_under_reader(d_->dbf.cut_short() ? d_->path : d_->memo_path));
+    }
+    return d_->last_error;
+}
+void Table::refresh() const {
+    d_->dbf.refresh();
+    d_->memo.refresh();
+}
 void Table::clear_error() const { d_->last_error = Status::success(); }
 
 const Field* Table::field(std::string_view name) const {
@@ -378,6 +399,13 @@ Record Table::record(uint32_t number, Status* status) const {
         return rec;
     }
     uint64_t at = d_->header_length + uint64_t{number - 1} * d_->record_length;
+    if (status) refresh();
+    if (d_->lost(d_->dbf, at, d_->record_length)) {
+        Status cut = d_->cut_under_reader(d_->path);
+        d_->note(cut);
+        if (status) *status = cut;
+        return rec;
+    }
     rec.table_ = d_.get();
     rec.number_ = number;
     rec.bytes_ = d_->dbf.bytes().substr(static_cast<size_t>(at), d_->record_length);
@@ -439,6 +467,13 @@ Record::Text Record::text(const Field& f) const {
     auto b = raw(f);
     if (f.type == 'M' || f.type == 'G' || f.type == 'P') {
         if (!table_) return {};
+        // The pointer's own bytes may have been lost as they were read.
+        const uint64_t at = static_cast<uint64_t>(bytes_.data() - table_->dbf.bytes().data());
+        if (table_->lost(table_->dbf, at, bytes_.size())) {
+            Record::Text cut{{}, table_->cut_under_reader(table_->path)};
+            table_->note(cut.status);
+            return cut;
+        }
         auto t = table_->memo_text(f, b);
         table_->note(t.status);
         return t;
@@ -480,6 +515,7 @@ Record::Text TableData::memo_text(const Field& f, std::string_view raw) const {
         uint32_t length = mr.u32be(at + 4);
         if (!mr.has(at + 8, length))
             return past_end("memo at block " + std::to_string(block) + " runs past the end of the memo file");
+        if (lost(memo, at, uint64_t{8} + length)) return {{}, cut_under_reader(memo_path)};
         return {m.substr(static_cast<size_t>(at + 8), length), Status::success()};
     }
     // .dbt
@@ -489,11 +525,13 @@ Record::Text TableData::memo_text(const Field& f, std::string_view raw) const {
         if (length < 8) return damaged("memo at block " + std::to_string(block) + " has a bad length");
         if (!mr.has(at, length))
             return past_end("memo at block " + std::to_string(block) + " runs past the end of the memo file");
+        if (lost(memo, at, length)) return {{}, cut_under_reader(memo_path)};
         return {m.substr(static_cast<size_t>(at + 8), length - 8), Status::success()};
     }
     std::string_view rest = m.substr(static_cast<size_t>(at));
     const void* end = std::memchr(rest.data(), 0x1A, rest.size());
     size_t length = end ? static_cast<size_t>(static_cast<const char*>(end) - rest.data()) : rest.size();
+    if (lost(memo, at, length)) return {{}, cut_under_reader(memo_path)};
     return {rest.substr(0, length), Status::success()};
 }
 

@@ -13,7 +13,10 @@
 //
 // Every failure is a Status that says what went wrong and carries the
 // run-time error number its condition maps to; no damaged file makes the
-// reader crash, hang or read outside the file.
+// reader crash, hang or read outside the file. A file cut short while the
+// table is open (a copy over it, a drive that goes away) turns the records
+// and memos past the cut into damaged-data failures; what the file still
+// holds reads as before.
 //
 //   kcore::Table t;
 //   if (auto st = t.open("data/list"); !st) log(st.error_number, st.message);
@@ -179,6 +182,11 @@ public:
         const Field* idbook = nullptr;
     };
     const ContentFields& content_fields() const;
+
+    // Asks the files' sizes now: records and memos past the end of a file
+    // cut short under the reader are refused from then on (a record looked
+    // up with a status asks by itself).
+    void refresh() const;
 
     // The first memo failure since the last clear_error() (sticky).
     const Status& last_error() const;

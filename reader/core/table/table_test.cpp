@@ -11,6 +11,8 @@
 #include <sstream>
 
 #include "core/cp1256.h"
+#include "core/fulltext.h"
+#include "core/fulltext_table.h"
 #include "core/table/table_probe.h"
 
 namespace fs = std::filesystem;
@@ -386,6 +388,131 @@ TEST_F(Fixtures, CutRecordAreaKeepsTheWholeRecords) {
         EXPECT_EQ(st.error, TableError::damaged);
         EXPECT_EQ(t.record_count(), 2u);
     }
+}
+
+// --- Files cut short while the table is open -----------------------------
+
+// Another program cuts the table or its memo file while the reader has it
+// open (a copy over the installed files, a drive that goes away). What is
+// still in the file reads as before; a record or memo past the cut is a
+// damaged-data failure, and nothing ends the process with SIGBUS.
+struct Cut {
+    const char* name;
+    bool memo;      // cut the memo file, else the table file
+    long size;      // the file's size after the cut
+};
+
+const Cut kCuts[] = {
+    {"TableToNothing", false, 0},
+    {"TableInsideAPage", false, 2000},  // lost bytes inside the last page read as zeros: no fault at all
+    {"TableAtAPageBoundary", false, 8192},
+    {"MemoToItsHeader", true, 512},
+    {"MemoAtAPageBoundary", true, 8192 * 3},
+    {"MemoInsideAPage", true, 40000},
+};
+
+class CutWhileOpen : public Fixtures, public ::testing::WithParamInterface<Cut> {
+protected:
+    void SetUp() override {
+        work_ = dir_ / (std::string("cut-") + GetParam().name);
+        fs::remove_all(work_);
+        fs::create_directories(work_);
+        fs::copy(at("many").parent_path(), work_, fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(work_); }
+    fs::path work_;
+};
+
+TEST_P(CutWhileOpen, RecordsAndMemosPastTheCutFailAndTheRestReads) {
+    const Cut& c = GetParam();
+    Table t;
+    ASSERT_TRUE(t.open((work_ / "list").string()));
+    ASSERT_EQ(t.record_count(), 400u);
+    const kcore::Field& dsc = *t.field("DSC");
+    // Where each record and its memo end in their files, and every page
+    // touched once, as the tree build and a first search leave them.
+    std::vector<uint64_t> record_end(401), memo_end(401);
+    uint64_t touched = 0;
+    for (uint32_t n = 1; n <= 400; ++n) {
+        const Record r = t.record(n);
+        record_end[n] = t.header_length() + uint64_t{n} * t.record_length();
+        const uint32_t block = static_cast<uint8_t>(r.raw(dsc)[0]) | static_cast<uint8_t>(r.raw(dsc)[1]) << 8 |
+                               static_cast<uint8_t>(r.raw(dsc)[2]) << 16 | static_cast<uint32_t>(r.raw(dsc)[3]) << 24;
+        memo_end[n] = uint64_t{block} * t.memo_block_size() + 8 + r.dsc().size();
+        for (char ch : r.dsc()) touched += static_cast<unsigned char>(ch);
+    }
+    ASSERT_GT(touched, 0u);
+    ASSERT_EQ(::truncate((work_ / (c.memo ? "list.fpt" : "list.dbf")).c_str(), c.size), 0);
+
+    uint32_t whole = 0, lost = 0;
+    for (uint32_t n = 1; n <= 400; ++n) {
+        const bool gone = c.memo ? memo_end[n] > static_cast<uint64_t>(c.size)
+                                 : record_end[n] > static_cast<uint64_t>(c.size);
+        Status st;
+        const Record r = t.record(n, &st);
+        Record::Text text = r.valid() ? r.text(dsc) : Record::Text{{}, st};
+        if (gone) {
+            ++lost;
+            EXPECT_EQ(text.status.error, TableError::damaged) << n;
+            EXPECT_EQ(text.status.error_number, 1907) << n;
+            EXPECT_TRUE(text.bytes.empty()) << n;
+        } else {
+            ++whole;
+            EXPECT_TRUE(text.status) << n << ": " << text.status.message;
+            std::string page;
+            for (int i = 0; i < 12; ++i) page += cp("متن صفحه " + std::to_string(n) + ". ");
+            EXPECT_EQ(text.bytes, page) << n;
+            EXPECT_EQ(rtrim(r.name()), cp("صفحه " + std::to_string(n))) << n;
+        }
+        t.clear_error();
+    }
+    EXPECT_GT(lost, 0u);
+
+    // The full-text search goes through every record: the lost ones are its
+    // unreadable pages, the others are searched.
+    kcore::TableFullTextSource source(t);
+    const kcore::FullTextMatcher m(kcore::make_fulltext_query(cp("متن"), 0));
+    uint32_t unreadable = 0;
+    kcore::FullTextScanHooks hooks;
+    hooks.unreadable = [&](uint32_t, const kcore::PageFailure& why) {
+        ++unreadable;
+        EXPECT_EQ(why.error_number, 1907);
+    };
+    const auto result = kcore::fulltext_scan(source, m, hooks);
+    EXPECT_EQ(unreadable, lost);
+    EXPECT_EQ(result.hits, whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CutWhileOpen, ::testing::ValuesIn(kCuts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Bytes handed out before the cut and read after it read as zeros, and the
+// table tells it as its next failure.
+TEST_F(Fixtures, BytesReadAfterACutAreZerosAndTheTableSaysSo) {
+    const fs::path work = dir_ / "cut-views";
+    fs::remove_all(work);
+    fs::copy(at("many").parent_path(), work, fs::copy_options::recursive);
+    Table t;
+    ASSERT_TRUE(t.open((work / "list").string()));
+    std::vector<std::string_view> pages, names;
+    for (uint32_t n = 1; n <= 400; ++n) {
+        pages.push_back(t.record(n).dsc());
+        names.push_back(t.record(n).name());
+    }
+    ASSERT_EQ(::truncate((work / "list.fpt").c_str(), 0), 0);
+    ASSERT_EQ(::truncate((work / "list.dbf").c_str(), 0), 0);
+    uint64_t sum = 0;
+    for (auto v : pages)
+        for (char ch : v) sum += static_cast<unsigned char>(ch);
+    for (auto v : names)
+        for (char ch : v) sum += static_cast<unsigned char>(ch);
+    EXPECT_EQ(sum, 0u);
+    EXPECT_EQ(t.last_error().error_number, 1907);
+    EXPECT_NE(t.last_error().message.find("cut short"), std::string::npos) << t.last_error().message;
+    // Reopened, the table is what the file now holds.
+    t.close();
+    EXPECT_EQ(t.open((work / "list").string()).error, TableError::damaged);
+    fs::remove_all(work);
 }
 
 // Inputs that once broke the parsers, kept as they were found.
