@@ -59,11 +59,17 @@ std::string written_file(const std::string& path, int& reason) {
 #ifndef _WIN32
 // The mode the new file takes: an existing file's own (-1 when there is none).
 // Fails with EACCES when the user may not write the existing file; a rename
-// would replace it all the same, where a write into it is refused.
+// would replace it all the same, where a write into it is refused. Only a
+// plain file is replaced: a folder, a FIFO or a device (reached through a
+// link too) stays what it is.
 bool existing_mode(const std::string& path, int& mode, int& reason) {
     mode = -1;
     struct stat st {};
     if (stat(path.c_str(), &st) != 0) return true;
+    if (!S_ISREG(st.st_mode)) {
+        reason = S_ISDIR(st.st_mode) ? EISDIR : EPERM;
+        return false;
+    }
     if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
         reason = errno;
         return false;

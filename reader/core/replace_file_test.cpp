@@ -165,6 +165,27 @@ TEST_F(ReplaceFileTest, ALinkIsFollowedAndKept) {
     }
 }
 
+TEST_F(ReplaceFileTest, OnlyAPlainFileIsReplaced) {
+    // A FIFO stands for every file that is no plain one (a device reached
+    // through a link above all): it stays what it is, directly or linked.
+    struct Case { const char* what; const char* path; int why; } cases[] = {
+        {"a FIFO", "real/fifo", EPERM},
+        {"a link to a FIFO", "link", EPERM},
+        {"a folder", "real", EISDIR},
+    };
+    ASSERT_EQ(::mkfifo((dir_ / "real/fifo").c_str(), 0644), 0);
+    fs::create_symlink("real/fifo", dir_ / "link");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int why = 0;
+        EXPECT_FALSE(replace_file((dir_ / c.path).string(), "new", &why));
+        EXPECT_EQ(why, c.why);
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir_ / "real/fifo")));
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(dir_ / "real")));
+        EXPECT_EQ(others({"real", "link", "fifo"}), std::vector<std::string>{});
+    }
+}
+
 TEST_F(ReplaceFileTest, ALinkThatLoopsIsAFailure) {
     fs::create_symlink("b", dir_ / "a");
     fs::create_symlink("a", dir_ / "b");
