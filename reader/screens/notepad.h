@@ -12,6 +12,7 @@
 #include <string>
 
 #include "screens/notes_io.h"
+#include "widgets/keyboard_return.h"
 
 class QPlainTextEdit;
 
@@ -57,6 +58,7 @@ private:
     QPlainTextEdit* edit1_ = nullptr;
     std::string filled_from_;  // the notes the edit box was filled with
     std::function<void(QWidget*)> print_dialog_;
+    KeyboardReturn keyboard_;  // to the screen below, when Exit closes the window
 };
 
 }  // namespace kreader
