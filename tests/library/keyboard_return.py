@@ -43,9 +43,12 @@ class Run:
     def count(self, prefix):
         return sum(1 for line in self.r.trace() if line.startswith(prefix))
 
-    def wait_more(self, prefix, before, what=None):
+    def wait_more(self, prefix, before, what=None, timeout=60):
+        def more():
+            check(self.r.proc.poll() is None, f"the program ended: {self.r.trace()[-8:]}")
+            return self.count(prefix) > before
         try:
-            wait_for(lambda: self.count(prefix) > before, 60, what=what or f"a new '{prefix}'")
+            wait_for(more, timeout, what=what or f"a new '{prefix}'")
         except xvfb.TestFailure as e:
             raise xvfb.TestFailure(f"{e}; trace: {self.r.trace()[-15:]}")
 
@@ -80,6 +83,8 @@ class Run:
             self.d.xdo("windowfocus", "--sync", win, check_rc=False)
             self.d.key(*keys)
         wait_for(lambda: win not in self.d.windows_of(self.r.proc.pid), 30, what="the window to close")
+        time.sleep(0.5)
+        check(self.r.proc.poll() is None, f"{what}: closing it ended the program: {self.r.trace()[-8:]}")
 
     def open_library(self):
         self.round += 1
@@ -100,7 +105,7 @@ class Run:
         closed = self.count("library closed ")
         self.d.key("Escape")  # wherever the keyboard is: no focus given here
         try:
-            self.wait_more("library closed ", closed, "the library's close step")
+            self.wait_more("library closed ", closed, "the library's close step", 20)
         except xvfb.TestFailure as e:
             raise xvfb.TestFailure(f"{case}: Escape did not close the library: {e}")
         check(self.r.proc.poll() is None, f"{case}: the program ended: {self.r.trace()[-10:]}")
@@ -212,6 +217,7 @@ def notes_outliving_library(run):
     run.d.key("Escape")
     check(xvfb.wait_exit(run.r.proc, 30) == 0, "the program did not end well")
     check(run.r.trace()[-1] == "exit", f"the program did not end by the menu's Escape: {run.r.trace()[-8:]}")
+
 
 with xvfb.Display(wm=WM) as d:
     run = Run(d)

@@ -112,10 +112,12 @@ class Session:
         self.d.close_window(win)
         if closes:
             wait_for(lambda: win not in self.d.windows_of(self.r.proc.pid), 30, what=f"{what} to close")
+            time.sleep(0.5)
         else:
             time.sleep(2)
-            check(win in self.d.windows_of(self.r.proc.pid), f"{what}: the close request closed it")
         check(self.r.proc.poll() is None, f"{what}: the program ended: {self.r.trace()[-8:]}")
+        if not closes:
+            check(win in self.d.windows_of(self.r.proc.pid), f"{what}: the close request closed it")
 
     def intact(self, xy, predicate, what):
         x, y, _, _ = self.d.geometry(self.win)
