@@ -187,8 +187,9 @@ with xvfb.Display(wm=True) as d:
         raise xvfb.TestFailure(f"Alt+F4 in the library: {e}; trace: {s.r.trace()[-8:]}")
     check(code == 0 and s.r.trace()[-1] == "quit_all", f"Alt+F4 in the library: {code}, {s.r.trace()[-8:]}")
 
-# The display question at start-up must be answered: its close request is
-# refused, and Yes then goes on with the start.
+# The display question at start-up must be answered (the error handler's
+# questions are the same box): its close request is refused, and Yes then
+# goes on with the start.
 with xvfb.Display(800, 600, wm=True) as d:
     r = Reader(d)
     r.wait("display question")
