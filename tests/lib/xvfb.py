@@ -156,6 +156,18 @@ class Display:
         out = self.xdo("search", "--onlyvisible", "--pid", pid, check_rc=False)
         return [int(x) for x in out.split()]
 
+    def new_windows(self, pid, before, min_width=50):
+        """The visible windows of a process not in `before` and wider than
+        min_width (a window gone meanwhile is left out), or None."""
+        found = []
+        for w in set(self.windows_of(pid)) - set(before):
+            try:
+                if self.geometry(w)[2] > min_width:
+                    found.append(w)
+            except TestFailure:
+                pass
+        return sorted(found) or None
+
     def close_window(self, win):
         """Asks the window manager to close a window as its title bar's close
         button does (wmctrl: _NET_CLOSE_WINDOW, which the manager turns into

@@ -67,10 +67,7 @@ class Run:
 
     def new_window(self, before, what):
         """The reader's window that was not there before (a separate window)."""
-        def found():
-            new = set(self.d.windows_of(self.r.proc.pid)) - before
-            return [w for w in new if self.d.geometry(w)[2] > 50] or None
-        win = wait_for(found, 60, what=what)[-1]
+        win = wait_for(lambda: self.d.new_windows(self.r.proc.pid, before), 60, what=what)[-1]
         time.sleep(0.5)
         return win
 

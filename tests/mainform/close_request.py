@@ -99,11 +99,9 @@ class Session:
 
     def opens_window(self, xy, what):
         """Clicks and returns the separate window the click opens."""
-        before = set(self.d.windows_of(self.r.proc.pid))
+        before = self.d.windows_of(self.r.proc.pid)
         self.click(xy)
-        def found():
-            return [w for w in set(self.d.windows_of(self.r.proc.pid)) - before if self.d.geometry(w)[2] > 50]
-        win = wait_for(found, 60, what=what)[-1]
+        win = wait_for(lambda: self.d.new_windows(self.r.proc.pid, before), 60, what=what)[-1]
         time.sleep(1)
         return win
 
