@@ -3,7 +3,8 @@
 // one right-to-left edit box, with click areas to print, clear, save (export),
 // open (import), leave (Exit) and minimise. The edit box is filled from
 // `fishtext` when the window opens; only Exit writes it back. Escape does
-// nothing here; the window closes only through Exit.
+// nothing here; the window closes only through Exit, and the keyboard then
+// goes back to the screen that had it when the window opened.
 //
 //   kreader::open_notes(main_window);   // every call a further window
 #include <QPixmap>
