@@ -12,6 +12,7 @@ namespace kreader {
 MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Kestorin"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    close_request_ends_program(this);
 }
 
 void MainWindow::set_background_picture(const QString& file) {

@@ -24,11 +24,19 @@ void quit_all() {
 
 namespace {
 
+constexpr const char* kEndsProgram = "kestorin_close_ends_program";
+
 // Alt+F4 reaches the program as a key only where no window manager takes it;
 // an application-wide filter sees it in every screen, nested loops included.
-// Under a window manager it arrives as the window system's close request
-// instead, which a window would otherwise take as a plain hide (the splash
-// then leaves a running program with nothing on screen).
+//
+// The window system's close request (a title bar's close button, and Alt+F4
+// where a window manager binds it) ends the program only on the windows that
+// stand for the program: the main window, which holds the menu and every
+// screen, and the splash before it. On any other window (a dialog, the print
+// preview, a text window) it goes on to that window, which closes as its own
+// close button would, or refuses where a question must be answered; what lies
+// below goes on. A close request does not say whether a button or Alt+F4 sent
+// it, so under a window manager Alt+F4 on such a window closes that window.
 class AltF4Filter : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -38,8 +46,10 @@ protected:
         }
         // A window's own close() reaches its widget as a plain close event;
         // only the window system's request arrives as a spontaneous one.
+        // Without the filter the splash would take it as a plain hide and
+        // leave a running program with nothing on screen.
         if (event->type() == QEvent::Close && event->spontaneous() && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow())
+            static_cast<QWidget*>(watched)->isWindow() && watched->property(kEndsProgram).toBool())
             quit_all();
         return QObject::eventFilter(watched, event);
     }
@@ -62,6 +72,8 @@ void on_terminate(int) {
 }
 
 }  // namespace
+
+void close_request_ends_program(QWidget* window) { window->setProperty(kEndsProgram, true); }
 
 void bind_quit_all() {
     qApp->installEventFilter(new AltF4Filter);

@@ -117,6 +117,7 @@ void notepad_lib::exit() {
     kcore::globals().fishtext = text();
     trace("notepad exit");
     close();
+    keyboard_.give_back();
 }
 
 void notepad_lib::minimize() {

@@ -3,7 +3,8 @@
 // one right-to-left edit box, with click areas to print, clear, save (export),
 // open (import), leave (Exit) and minimise. The edit box is filled from
 // `fishtext` when the window opens; only Exit writes it back. Escape does
-// nothing here; the window closes only through Exit.
+// nothing here; the window closes only through Exit, and the keyboard then
+// goes back to the screen that had it when the window opened.
 //
 //   kreader::open_notes(main_window);   // every call a further window
 #include <QPixmap>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "screens/notes_io.h"
+#include "widgets/keyboard_return.h"
 
 class QPlainTextEdit;
 
@@ -58,6 +60,7 @@ private:
     QPlainTextEdit* edit1_ = nullptr;
     NotesBreaks* breaks_ = nullptr;  // the bytes of the edit box's line breaks
     std::function<void(QWidget*)> print_dialog_;
+    KeyboardReturn keyboard_;  // to the screen below, when Exit closes the window
 };
 
 }  // namespace kreader

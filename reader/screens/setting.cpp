@@ -273,6 +273,7 @@ void setting::finish(const char* how) {
     trace(std::string("setting closed ") + how);
     Q_EMIT closed();
     close();
+    keyboard_.give_back();
 }
 
 void setting::paintEvent(QPaintEvent*) {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/setting_store.h"
+#include "widgets/keyboard_return.h"
 
 class QLabel;
 
@@ -93,6 +94,7 @@ private:
     FontDialog font_dialog_;
     ColourDialog colour_dialog_;
     bool done_ = false;
+    KeyboardReturn keyboard_;  // to the menu, when the screen closes
 };
 
 }  // namespace kreader

@@ -11,6 +11,7 @@
 
 #include "app/guard.h"
 #include "app/menu_rules.h"
+#include "app/quit.h"
 #include "app/sound.h"
 #include "app/trace.h"
 #include "core/paths.h"
@@ -42,6 +43,9 @@ Splash::Splash(QWidget* main_window)
     setObjectName(QStringLiteral("splash"));
     setWindowTitle(QStringLiteral("splash"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // It stands for the main window until it closes: closing it from outside
+    // ends the program.
+    close_request_ends_program(this);
     // 1. The main window hides while the splash shows.
     if (main_window_) main_window_->hide();
     namespace paths = kcore::paths;

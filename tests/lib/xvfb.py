@@ -8,7 +8,10 @@
         d.screenshot("/tmp/x.png")
 
 Each Display starts its own Xvfb (free display number chosen by Xvfb itself),
-so tests can run in parallel.
+so tests can run in parallel. Display(wm=True) runs the window manager openbox
+on it as a desktop has one: windows get frames with a close button, the
+manager moves the keyboard between windows, and close_window() asks it to
+close one as that button does.
 """
 import ctypes
 import ctypes.util
@@ -41,8 +44,10 @@ def wait_for(predicate, timeout=30.0, interval=0.1, what="condition"):
 
 
 class Display:
-    def __init__(self, width=1280, height=1024, depth=24):
+    def __init__(self, width=1280, height=1024, depth=24, wm=False):
         self.size = (width, height, depth)
+        self.wm = wm
+        self.wm_proc = None
         self.proc = None
         self.display = None
         self.children = []
@@ -65,7 +70,24 @@ class Display:
                 num += chunk
         check(num.strip(), "Xvfb did not report a display")
         self.display = ":" + num.decode().strip()
+        if self.wm:
+            self._start_wm()
         return self
+
+    def _start_wm(self):
+        # Its settings and cache in the display's own folder: the stock
+        # configuration (Alt+F4 and the title bar's close button close the
+        # active window), nothing from or into the user's home.
+        home = os.path.join(self.tmp, "wm")
+        os.makedirs(home, exist_ok=True)
+        env = self.env({"XDG_CONFIG_HOME": home, "XDG_CACHE_HOME": home, "XDG_DATA_HOME": home})
+        self.wm_proc = subprocess.Popen(["openbox", "--sm-disable"], env=env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        def running():
+            check(self.wm_proc.poll() is None, f"openbox ended with {self.wm_proc.returncode}")
+            r = subprocess.run(["wmctrl", "-m"], env=self.env(), capture_output=True, text=True, timeout=10)
+            return r.returncode == 0 and "openbox" in r.stdout.lower()
+        wait_for(running, 30, what="openbox on the display")
 
     def __exit__(self, *exc):
         for p in self.children:
@@ -75,6 +97,12 @@ class Display:
                     p.wait(timeout=10)
                 except subprocess.TimeoutExpired:
                     pass
+        if self.wm_proc and self.wm_proc.poll() is None:
+            self.wm_proc.terminate()
+            try:
+                self.wm_proc.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.wm_proc.kill()
         if self.proc:
             self.proc.terminate()
             try:
@@ -122,6 +150,35 @@ class Display:
     def wait_window(self, name, timeout=60, only_visible=True):
         wins = wait_for(lambda: self.find_windows(name, only_visible), timeout, what=f"window '{name}'")
         return wins[-1]
+
+    def windows_of(self, pid):
+        """The visible windows of a process (the clients, not the manager's frames)."""
+        out = self.xdo("search", "--onlyvisible", "--pid", pid, check_rc=False)
+        return [int(x) for x in out.split()]
+
+    def new_windows(self, pid, before, min_width=50):
+        """The visible windows of a process not in `before` and wider than
+        min_width (a window gone meanwhile is left out), or None."""
+        found = []
+        for w in set(self.windows_of(pid)) - set(before):
+            try:
+                if self.geometry(w)[2] > min_width:
+                    found.append(w)
+            except TestFailure:
+                pass
+        return sorted(found) or None
+
+    def close_window(self, win):
+        """Asks the window manager to close a window as its title bar's close
+        button does (wmctrl: _NET_CLOSE_WINDOW, which the manager turns into
+        WM_DELETE_WINDOW)."""
+        check(self.wm_proc is not None, "close_window needs Display(wm=True)")
+        self.run(["wmctrl", "-i", "-c", hex(win)])
+
+    def active_window(self):
+        """The window the manager (or the last focus call) made active, or None."""
+        r = self.run(["xdotool", "getactivewindow"], check_rc=False)
+        return int(r.stdout) if r.returncode == 0 and r.stdout.strip() else None
 
     def geometry(self, win):
         out = self.xdo("getwindowgeometry", "--shell", win)

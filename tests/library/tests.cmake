@@ -6,4 +6,8 @@ if(TARGET kreader)
   kestorin_warnings(library_driver)
   kestorin_script_test(library_screen library/screen.py LABELS gui)
   kestorin_script_test(library_from_menu library/from_menu.py LABELS gui)
+  # The keyboard back on the library after each screen and window it opens,
+  # on a bare display and under a window manager.
+  kestorin_script_test(library_keyboard_return library/keyboard_return.py LABELS gui)
+  kestorin_script_test(library_keyboard_return_wm library/keyboard_return.py LABELS gui ARGS wm)
 endif()
