@@ -3,7 +3,8 @@ click on a book in the menu opens the library screen on that book's first
 entry (styled by the generated style sheet, the tree beside it), Escape
 closes the screen and lastbook.rec holds the record number shown. The
 screen's page runs in the menu movie's renderer process: opening the library
-starts no renderer of its own."""
+starts no renderer of its own. Once the screen has closed the menu plays
+again and has the keyboard (Escape ends the program)."""
 import os
 import sys
 
@@ -11,7 +12,7 @@ import dbf
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "mainform"))
-from common import Reader, book_button, check, wait_for  # noqa: E402
+from common import Reader, book_button, check, wait_for, wait_pixel  # noqa: E402
 import xvfb  # noqa: E402
 
 BOOK = 2
@@ -115,5 +116,11 @@ with xvfb.Display() as d:
     with open(path, "rb") as f:
         got = f.read()
     check(got == str(record).encode(), f"lastbook.rec holds {got!r}, want {record}")
-    r.proc.terminate()
+    # The menu plays again where the screen was, and has the keyboard:
+    # Escape ends the program.
+    bx, by = book_button(1)
+    wait_pixel(d, x + bx - 100, y + by, lambda c: c[0] > c[2] + 40, what="the menu after the library")
+    d.key("Escape", win=win)
+    r.wait("escape")
+    check(r.exit_code() == 0, "the reader did not end cleanly")
 print("ok")
