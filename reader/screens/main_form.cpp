@@ -137,6 +137,32 @@ void MainForm::init() {
     else setFocus();
 }
 
+// The library screen covers the whole main window. While it is open the
+// player is hidden: the engine then neither draws the movie nobody sees nor
+// keeps the pictures of its drawing. The player shows again when the screen
+// closes.
+void MainForm::hide_menu_under(QWidget* screen) {
+    if (!flash_ || !screen || !screen->isVisible()) return;
+    flash_->hide();
+    screen->installEventFilter(this);
+    connect(screen, &QObject::destroyed, this, &MainForm::show_menu);
+}
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+    // A spontaneous hide is the program's minimising: the screen stays open.
+    if (event->type() == QEvent::Hide && !event->spontaneous() &&
+        watched->objectName() == QLatin1String("MAIN_LIB")) {
+        watched->removeEventFilter(this);
+        show_menu();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainForm::show_menu() {
+    if (!flash_ || !flash_->isHidden()) return;
+    flash_->show();
+}
+
 void MainForm::play() {
     const std::string click = find_file("click.wav");
     if (click.empty()) return;
@@ -193,6 +219,7 @@ void MainForm::fs_command(const QString& command_q, const QString& args_q) {
             g.booklink = args;
             trace("open_library " + args_q);
             openers_.library(window_);
+            hide_menu_under(window_->findChild<QWidget*>(QStringLiteral("MAIN_LIB"), Qt::FindDirectChildrenOnly));
             return;
     }
 }

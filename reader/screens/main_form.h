@@ -45,7 +45,13 @@ public:
     };
     void set_openers(Openers openers) { openers_ = std::move(openers); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void hide_menu_under(QWidget* screen);
+    void show_menu();
+
     MainWindow* window_;
     flash::FlashPlayer* flash_ = nullptr;
     Openers openers_;

@@ -13,10 +13,14 @@
 #include "core/globals.h"
 #include "core/paths.h"
 #include "core/settings.h"
+#include "flash/scheme.h"
 #include "screens/library.h"
 #include "screens/screens.h"
 
 int main(int argc, char** argv) {
+    // The screen's pages use the player's profile, whose scheme the reader
+    // registers before its application exists.
+    kreader::flash::register_flash_scheme();
     QApplication app(argc, argv);
     kreader::install_hooks();
     kcore::globals().booklink = argc > 1 ? argv[1] : "";

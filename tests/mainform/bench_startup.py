@@ -1,16 +1,22 @@
 """Benchmark figures of the reader's start and memory (not a test), against
-the bare player bench/anchors/flash_anchor: one full-screen view playing the
-same main.swf through the reader's own Ruffle host, without splash, screens
-or settings. Runs of the two alternate under one Xvfb of the menu's size
-(1024x768, where the reader's main form is full-screen too). Prints
-`name: value` lines, medians of the runs (KESTORIN_BENCH_RUNS, 3):
+the bare player bench/anchors/flash_anchor: the same main.swf through the
+reader's own Ruffle host in a centred 1024x768 window like the reader's main
+window, hidden like it until the movie plays, without splash, screens,
+sounds or settings. Under one Xvfb of the menu's size (1024x768) one
+unmeasured warm-up of each goes first, then an even number of rounds
+(KESTORIN_BENCH_RUNS, 6; an odd number is taken up to the next even), each
+one run of the anchor and one of the reader, the anchor first in every other
+round. Prints `name: value` lines, medians over the rounds; a ratio is the
+median of the rounds' own ratios, the two runs of a round having met the
+same load of the machine:
 
 - `reader_start_to_menu_s`, `anchor_start_to_menu_s` and
   `reader_start_vs_anchor` (reader ÷ anchor): from the process start to
   Ruffle's first sign of playing (the "menu ready" trace line of both).
-- `anchor_pss_mb`, `reader_menu_pss_mb`, `reader_library_pss_mb` and their
-  ratios to the anchor: the PSS of the whole process tree (the program and
-  every QtWebEngineProcess under it), its floor over a few seconds, with the movie
+- `anchor_pss_mb`, `reader_menu_pss_mb`, `reader_library_pss_mb` and
+  `reader_menu_vs_anchor_pss`, `reader_library_vs_anchor_pss` (reader ÷
+  anchor): the PSS of the whole process tree (the program and every
+  QtWebEngineProcess under it), its floor over a few seconds, with the movie
   playing and painted; for the library, once a book's first page is shown.
 - `reader_click_to_fscommand_s`: from a click on a book button (sent to the
   X server directly, the pointer already there) to the FSCommand's trace
@@ -26,7 +32,7 @@ import time
 from common import Reader, book_button, wait_pixel
 import xvfb
 
-RUNS = int(os.environ.get("KESTORIN_BENCH_RUNS", "3"))
+RUNS = int(os.environ.get("KESTORIN_BENCH_RUNS", "6"))
 WIDTH, HEIGHT = 1024, 768
 BOOK = 3
 POLL = 0.002  # trace polling, seconds: the error of every time figure
@@ -168,6 +174,18 @@ def reader_run(d, clicker):
     return ready - t0, menu_pss, library_pss, click
 
 
+def rounds(count):
+    """The sides of each run in order: a warm-up of each (not measured), then
+    `count` rounds (taken up to an even number), the anchor first in every
+    other one, so that each side goes first as often as the other."""
+    count += count % 2
+    order = [("anchor", False), ("reader", False)]
+    for i in range(count):
+        pair = ("anchor", "reader") if i % 2 == 0 else ("reader", "anchor")
+        order.extend((side, True) for side in pair)
+    return order
+
+
 def main():
     for exe in (anchor_exe(), os.path.join(xvfb.build_dir(), "bin", "Kestorin")):
         if not os.path.exists(exe):
@@ -177,32 +195,27 @@ def main():
     with xvfb.Display(WIDTH, HEIGHT) as d:
         clicker = Clicker(d.display)
         try:
-            for i in range(RUNS):
-                # Which of the two goes first alternates too.
-                if i % 2 == 0:
-                    anchor.append(anchor_run(d))
-                    reader.append(reader_run(d, clicker))
-                else:
-                    reader.append(reader_run(d, clicker))
-                    anchor.append(anchor_run(d))
+            for side, measured in rounds(max(1, RUNS)):
+                row = anchor_run(d) if side == "anchor" else reader_run(d, clicker)
+                if measured:
+                    (anchor if side == "anchor" else reader).append(row)
         finally:
             clicker.close()
-    # Every run's figures on stderr, to see the spread behind the medians.
+    # Every round's figures on stderr, to see the spread behind the medians.
     for a, r in zip(anchor, reader):
-        print("run: anchor start %.2f pss %.0f | reader start %.2f menu %.0f library %.0f click %.3f"
+        print("round: anchor start %.2f pss %.0f | reader start %.2f menu %.0f library %.0f click %.3f"
               % (a + r), file=sys.stderr)
     med = lambda rows, k: statistics.median(r[k] for r in rows)  # noqa: E731
-    a_start, a_pss = med(anchor, 0), med(anchor, 1)
-    r_start, r_menu, r_lib, r_click = (med(reader, k) for k in range(4))
-    print(f"reader_start_to_menu_s: {r_start:.2f}")
-    print(f"anchor_start_to_menu_s: {a_start:.2f}")
-    print(f"reader_start_vs_anchor: {r_start / a_start:.2f}")
-    print(f"anchor_pss_mb: {a_pss:.0f}")
-    print(f"reader_menu_pss_mb: {r_menu:.0f}")
-    print(f"reader_menu_vs_anchor: {r_menu / a_pss:.2f}")
-    print(f"reader_library_pss_mb: {r_lib:.0f}")
-    print(f"reader_library_vs_anchor: {r_lib / a_pss:.2f}")
-    print(f"reader_click_to_fscommand_s: {r_click:.3f}")
+    ratio = lambda k, ka: statistics.median(r[k] / a[ka] for a, r in zip(anchor, reader))  # noqa: E731
+    print(f"reader_start_to_menu_s: {med(reader, 0):.2f}")
+    print(f"anchor_start_to_menu_s: {med(anchor, 0):.2f}")
+    print(f"reader_start_vs_anchor: {ratio(0, 0):.2f}")
+    print(f"anchor_pss_mb: {med(anchor, 1):.0f}")
+    print(f"reader_menu_pss_mb: {med(reader, 1):.0f}")
+    print(f"reader_menu_vs_anchor_pss: {ratio(1, 1):.2f}")
+    print(f"reader_library_pss_mb: {med(reader, 2):.0f}")
+    print(f"reader_library_vs_anchor_pss: {ratio(2, 1):.2f}")
+    print(f"reader_click_to_fscommand_s: {med(reader, 3):.3f}")
     return 0
 
 

@@ -10,3 +10,4 @@ kestorin_script_test(mainform_damaged_movie mainform/damaged_movie.py LABELS gui
 kestorin_script_test(mainform_kill_menu_early mainform/kill_menu_early.py LABELS gui)
 kestorin_script_test(mainform_close_request mainform/close_request.py LABELS gui)
 kestorin_script_test(mainform_huge_start_files mainform/huge_start_files.py LABELS gui)
+kestorin_script_test(mainform_bench_order mainform/bench_order.py LABELS core)
