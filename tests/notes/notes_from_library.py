@@ -24,6 +24,7 @@ def unescape(traced):
 with xvfb.Display() as d:
     s = common.Screen(d)
     s.wait("library page 1")
+    s.wait_page_drawn()  # the move takes the text the browser holds
     s.click(common.SAVE)
     first = unescape(s.wait_count("notes ", 1)[len("notes "):])
     # The page's text comes from the browser with LF breaks; in the notes they
