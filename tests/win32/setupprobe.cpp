@@ -1,6 +1,12 @@
 // setupprobe list        prints setup.exe's windows, their controls and
 //                        texts (UTF-8), one per line, tab separated
 // setupprobe close HWND  sends the window the system's close command
+// setupprobe waitshown HWND ID SECONDS
+//                        prints "ready", then "shown" as soon as the control
+//                        ID of the window HWND is visible (looked at every
+//                        10 ms, so a benchmark can time a screen from
+//                        outside without a process start per look); exit 1
+//                        and "timeout" when it is not shown in time
 // setupprobe             (as an installed program) writes its working
 //                        folder into started.txt beside itself
 #include <windows.h>
@@ -96,6 +102,22 @@ int main(int argc, char** argv) {
     }
     if (argc >= 3 && std::strcmp(argv[1], "close") == 0) {
         return PostMessageW(Handle(argv[2]), WM_SYSCOMMAND, SC_CLOSE, 0) ? 0 : 1;
+    }
+    if (argc >= 5 && std::strcmp(argv[1], "waitshown") == 0) {
+        const HWND control = GetDlgItem(Handle(argv[2]), std::atoi(argv[3]));
+        if (!control) return 2;
+        const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(std::atof(argv[4]) * 1000);
+        std::printf("ready\n");
+        std::fflush(stdout);
+        while (!(GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE)) {
+            if (GetTickCount64() > end) {
+                std::printf("timeout\n");
+                return 1;
+            }
+            Sleep(10);
+        }
+        std::printf("shown\n");
+        return 0;
     }
     // Stand-in for an installed program: report the working folder.
     char exe[MAX_PATH] = {}, cwd[MAX_PATH] = {};
