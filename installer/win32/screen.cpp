@@ -213,19 +213,44 @@ HWND Screen::AddLabel(int id, RECT r, HFONT font, UINT format, TextKind kind, co
 void Screen::SetLabel(HWND label, const std::string& text) {
     auto it = labels_.find(label);
     if (it == labels_.end()) return;
-    it->second.text = text;
+    Label& l = it->second;
+    l.text = text;
+    // A label on view shows a new text at once, unless it showed one less
+    // than a display frame ago: the install names a file every tenth of a
+    // millisecond, far faster than a screen shows, and showing a text (the
+    // window text stored, the text laid out, shaped and drawn) costs as much
+    // as that. The frame timer then shows the label's latest text.
+    const DWORD now = GetTickCount();
+    if (IsWindowVisible(label) && now - l.shown_at < kLabelFrameMs) {
+        l.stale = true;
+        if (!frame_timer_) frame_timer_ = SetTimer(hwnd_, kLabelTimer, kLabelFrameMs, nullptr) != 0;
+        return;
+    }
+    ShowLabelText(label, l, now);
+}
+
+void Screen::ShowLabelText(HWND label, Label& l, DWORD now) {
+    l.stale = false;
     // The window text is stored past the static control, whose own handler
-    // would repaint the label and leave it to be painted once more; the
-    // label is drawn here once, straight away, while it is on view (a label
-    // out of view is drawn when it is shown).
-    const std::wstring wide = ToWide(text, it->second.kind);
+    // would repaint the label and leave it to be painted once more.
+    const std::wstring wide = ToWide(l.text, l.kind);
     DefWindowProcW(label, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    // A label out of view is drawn when it is shown.
     if (!IsWindowVisible(label)) return;
+    l.shown_at = now;
     RECT rc;
     GetClientRect(label, &rc);
     HDC dc = GetDC(label);
     DrawStatic(dc, label, rc);
     ReleaseDC(label, dc);
+}
+
+void Screen::ShowStaleLabels() {
+    KillTimer(hwnd_, kLabelTimer);
+    frame_timer_ = false;
+    const DWORD now = GetTickCount();
+    for (auto& [h, l] : labels_)
+        if (l.stale) ShowLabelText(h, l, now);
 }
 
 std::string Screen::LabelText(HWND label) const {
@@ -295,6 +320,10 @@ LRESULT Screen::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         DrawStatic(di->hDC, di->hwndItem, di->rcItem);
         return TRUE;
     }
+    case WM_TIMER:
+        if (wp != kLabelTimer) break;
+        ShowStaleLabels();
+        return 0;
     case WM_SETCURSOR:
         if (hot_areas_.count(reinterpret_cast<HWND>(wp))) {
             SetCursor(LoadCursor(nullptr, IDC_HAND));

@@ -47,6 +47,8 @@ protected:
                     std::function<void()> double_click = {});
     // A text label drawn over the picture; `format` holds DrawText flags.
     HWND AddLabel(int id, RECT r, HFONT font, UINT format, TextKind kind, const std::string& text = {});
+    // LabelText gives the new text at once; the screen and the window text
+    // show it within a display frame.
     void SetLabel(HWND label, const std::string& text);
     std::string LabelText(HWND label) const;
     void SetVisible(HWND control, bool shown);
@@ -85,7 +87,15 @@ private:
         UINT format;
         TextKind kind;
         std::string text;
+        DWORD shown_at = 0;  // GetTickCount when SetLabel last showed a text
+        bool stale = false;  // a later text waits for the frame timer
     };
+    static constexpr UINT_PTR kLabelTimer = 1;
+    static constexpr DWORD kLabelFrameMs = 16;  // about a frame of a 60 Hz display
+    // Stores the label's text as its window text and draws it, if on view.
+    void ShowLabelText(HWND label, Label& l, DWORD now);
+    // The frame timer: shows the labels' texts that waited for it.
+    void ShowStaleLabels();
     struct HotArea {
         std::function<void()> click, double_click;
     };
@@ -93,6 +103,7 @@ private:
     std::string caption_;
     HWND tooltip_ = nullptr;
     std::map<HWND, Label> labels_;
+    bool frame_timer_ = false;
     std::map<HWND, HotArea> hot_areas_;
 };
 
