@@ -216,10 +216,10 @@ void Screen::SetLabel(HWND label, const std::string& text) {
     Label& l = it->second;
     l.text = text;
     // A label on view shows a new text at once, unless it showed one less
-    // than a display frame ago: the install names a file every tenth of a
-    // millisecond, far faster than a screen shows, and showing a text (the
-    // window text stored, the text laid out, shaped and drawn) costs as much
-    // as that. The frame timer then shows the label's latest text.
+    // than a display frame ago: the install names thousands of files a
+    // second, far more than a screen shows, and showing a text (the window
+    // text stored, the text laid out, shaped and drawn) costs about as much
+    // as copying a small file. The frame timer then shows the latest text.
     const DWORD now = GetTickCount();
     if (IsWindowVisible(label) && now - l.shown_at < kLabelFrameMs) {
         l.stale = true;
