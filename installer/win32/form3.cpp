@@ -232,14 +232,36 @@ void TForm3::GaugeFaces::Draw(HDC dc, std::int32_t position, int width, int heig
 
 LRESULT CALLBACK TForm3::GaugeProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR data) {
     auto* self = reinterpret_cast<TForm3*>(data);
-    if (msg == WM_PAINT && self->faces_.full) {
+    const GaugeFaces& faces = self->faces_;
+    if (!faces.full) return DefSubclassProc(h, msg, wp, lp);
+    // While the faces are there, the gauge keeps its position here: the bar's
+    // own handler would repaint through the window's update region, which
+    // costs far more than the copy of the faces drawn straight away.
+    RECT rc;
+    GetClientRect(h, &rc);
+    switch (msg) {
+    case PBM_SETPOS: {
+        const std::int32_t old = self->gauge_pos_, position = static_cast<std::int32_t>(wp);
+        self->gauge_pos_ = position < 0 ? 0 : (position > faces.max ? faces.max : position);
+        if (self->gauge_pos_ != old && IsWindowVisible(h)) {
+            HDC dc = GetDC(h);
+            faces.Draw(dc, self->gauge_pos_, rc.right, rc.bottom);
+            ReleaseDC(h, dc);
+        }
+        return old;
+    }
+    case PBM_GETPOS:
+        return self->gauge_pos_;
+    case WM_PRINTCLIENT:
+        faces.Draw(reinterpret_cast<HDC>(wp), self->gauge_pos_, rc.right, rc.bottom);
+        return 0;
+    case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(h, &ps);
-        RECT rc;
-        GetClientRect(h, &rc);
-        self->faces_.Draw(dc, static_cast<std::int32_t>(SendMessageW(h, PBM_GETPOS, 0, 0)), rc.right, rc.bottom);
+        faces.Draw(dc, self->gauge_pos_, rc.right, rc.bottom);
         EndPaint(h, &ps);
         return 0;
+    }
     }
     return DefSubclassProc(h, msg, wp, lp);
 }
@@ -248,6 +270,7 @@ void TForm3::SetGaugeMax(std::int32_t max) {
     gauge_max_ = max;
     gauge_drawn_ = -1;
     SendMessageW(gauge_, PBM_SETRANGE32, 0, max);
+    gauge_pos_ = static_cast<std::int32_t>(SendMessageW(gauge_, PBM_GETPOS, 0, 0));
     MakeGaugeFaces(max);
     InvalidateRect(gauge_, nullptr, FALSE);
     UpdateWindow(gauge_);
@@ -263,7 +286,7 @@ void TForm3::SetGaugePosition(std::int32_t position) {
     if (drawn == gauge_drawn_) return;
     gauge_drawn_ = drawn;
     SendMessageW(gauge_, PBM_SETPOS, static_cast<WPARAM>(position), 0);
-    UpdateWindow(gauge_);
+    if (!faces_.full) UpdateWindow(gauge_);
 }
 
 void TForm3::SetFileNameLabel(const std::string& text) { SetLabel(file_name_, text); }

@@ -79,6 +79,7 @@ private:
     std::int32_t gauge_max_ = 0;
     long gauge_drawn_ = -1;  // filled width of the gauge in pixels, as last drawn
     GaugeFaces faces_;
+    std::int32_t gauge_pos_ = 0;  // the gauge's position while faces_ draw it
     HWND path_ = nullptr, group_ = nullptr, change_ = nullptr, next_ = nullptr, cancel_ = nullptr,
          ok_exit_ = nullptr, gauge_ = nullptr, wait_ = nullptr, file_name_ = nullptr;
 };
