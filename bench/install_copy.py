@@ -5,14 +5,21 @@ build/bench-install), runs the install sequence on it through the test
 driver install_drive.exe (setup.exe's sequence without its screens) into a
 private Wine prefix, and in the same prefix the anchor copy_anchor.exe
 (bench/anchors: one walk of the tree, CreateDirectoryA per folder and
-CopyFileA per file, the least a Windows program does for this copy). The two
-alternate, three runs each, after one unmeasured warm-up. Prints
-`install_copy_s` (the sequence from its start to its finish: scan,
-free-space check, folders, copy, later steps) and `install_copy_anchor_s`,
-medians, and `install_copy_vs_anchor` (anchor ÷ install: 1 is as fast as
-Wine's own copy). `cp_s` is `cp -r` of the same tree, for information.
-`install_setup_s` is setup.exe itself with its screens on the same tree, from
-the click on [next step] to the finish picture.
+CopyFileA per new file, the least a Windows program does for this copy).
+After one unmeasured warm-up the two alternate in an even number of pairs,
+each side first in half of them. Prints `install_copy_s` (the sequence from
+its start to its finish: scan, free-space check, folders, copy, later steps)
+and `install_copy_anchor_s`, medians, and `install_copy_vs_anchor` (anchor ÷
+install: 1 is as fast as Wine's own copy). `cp_s` is `cp -r` of the same
+tree, for information.
+
+`install_setup_s` is setup.exe itself with its screens under Xvfb on the same
+tree, from the click on [next step] to the finish picture, paired with the
+anchor in the same prefix while setup.exe waits on its install-path screen;
+again one unmeasured warm-up pair, then an even number of pairs in
+alternating order. Prints the medians `install_setup_s` and
+`install_setup_anchor_s` and `install_setup_vs_anchor`, the median of the
+pairs' anchor ÷ setup.
 """
 import os
 import random
@@ -31,7 +38,8 @@ import wine  # noqa: E402
 
 FILES_SMALL, FILES_LARGE = 3000, 100
 SMALL_MAX, LARGE = 64 * 1024, 2 * 1024 * 1024
-REPEAT = 3
+REPEAT = 4  # pairs: even, so each side goes first equally often
+SETUP_PAIRS = 4
 
 
 def make_tree(cab):
@@ -57,27 +65,82 @@ def make_tree(cab):
     open(stamp, "w").close()  # a dotfile: hidden under Wine, not installed
 
 
-def setup_run(cab):
-    """setup.exe itself on the same tree, its screens under Xvfb: seconds from
-    the click on [next step] to the finish picture (polled every 0.2 s), or
-    None when the screens' test helpers are not there."""
-    try:
-        import instui
-    except ImportError:
-        return None
-    os.environ.setdefault("KESTORIN_SOURCE_DIR", root)
-    os.environ.setdefault("KESTORIN_BUILD_DIR", os.path.join(root, "build", "native"))
+def setup_pair(cab, anchor, want, setup_first):
+    """One run of setup.exe with its screens and one of the anchor, in one
+    prefix and in the given order: (setup seconds, anchor seconds), or None
+    after a message when either failed. setup.exe's time runs from the click
+    on [next step] to the finish picture, as the probe sees it (it looks
+    every 10 ms, from one process started before the click)."""
+    import instui
     with instui.Session() as s:
         os.symlink(cab, os.path.join(s.medium, "CAB"))
         s.start()
         s.wait_form(s.WELCOME)
         s.click(s.WELCOME, instui.FORM1_NEXT)
         s.wait_only(s.PATH)
-        t0 = time.monotonic()
-        s.click(s.PATH, instui.NEXT)
-        instui.wait_for(lambda: s.control(s.PATH, instui.OK_EXIT).visible, 1800, interval=0.2,
-                        what="the finish picture")
-        return time.monotonic() - t0
+
+        def run_setup():
+            form = s.form(s.PATH)
+            x, y, width, height = instui.RECTS[(s.PATH, instui.NEXT)]
+            s.display.xdo("mousemove", "--sync", form.x + x + width // 2, form.y + y + height // 2)
+            probe = s.wine.popen(s.probe_exe, "waitshown", str(form.hwnd), str(instui.OK_EXIT), "1800",
+                                 display=s.display.display)
+            try:
+                if probe.stdout.readline().strip() != b"ready":
+                    print("install_setup: the probe did not start", file=sys.stderr)
+                    return None
+                subprocess.run(["sync"])
+                time.sleep(0.2)
+                t0 = time.monotonic()
+                s.display.xdo("click", "1")
+                shown = probe.stdout.readline().strip()
+                t = time.monotonic() - t0
+            finally:
+                probe.wait()
+            if shown != b"shown":
+                print(f"install_setup: no finish picture ({shown!r})", file=sys.stderr)
+                return None
+            return t, "C:\\Kestorin"
+
+        def run_anchor():
+            subprocess.run(["sync"])
+            t = run_timed(s.wine, anchor, ["CAB", "C:\\Anchor"], s.medium)
+            return None if t is None else (t, "C:\\Anchor")
+
+        times = {}
+        for name, run in (("setup", run_setup), ("anchor", run_anchor))[:: 1 if setup_first else -1]:
+            r = run()
+            if r is None:
+                return None
+            times[name], target = r
+            got = [e for e in listing(s.wine.unix_path(target))
+                   if e[0] not in ("INSTALL.CFG", "Kestorin.EXE", "Uninstall.EXE")]
+            if got != want:
+                print(f"install_setup: {name} copied {len(got)} files, not {len(want)}", file=sys.stderr)
+                return None
+        print(f"pair: setup {times['setup']:.3f} anchor {times['anchor']:.3f}", file=sys.stderr)
+        return times["setup"], times["anchor"]
+
+
+def setup_figures(cab, anchor, want):
+    """(median setup s, median anchor s, median of anchor ÷ setup per pair),
+    or None when the screens' test helpers are not there or a run failed."""
+    try:
+        import instui  # noqa: F401
+    except ImportError:
+        return None
+    os.environ.setdefault("KESTORIN_SOURCE_DIR", root)
+    os.environ.setdefault("KESTORIN_BUILD_DIR", os.path.join(root, "build", "native"))
+    if setup_pair(cab, anchor, want, True) is None:  # the warm-up
+        return None
+    pairs = []
+    for rep in range(SETUP_PAIRS):
+        r = setup_pair(cab, anchor, want, rep % 2 == 1)
+        if r is None:
+            return None
+        pairs.append(r)
+    return (statistics.median(p[0] for p in pairs), statistics.median(p[1] for p in pairs),
+            statistics.median(p[1] / p[0] for p in pairs))
 
 
 def run_timed(w, exe, args, medium):
@@ -146,15 +209,17 @@ def main():
             cp_runs.append(time.monotonic() - t0)
             shutil.rmtree(target_cp)
     seq_s, anchor_s, cp_s = (statistics.median(r) for r in (seq_runs, anchor_runs, cp_runs))
-    setup_s = setup_run(cab)
+    setup = setup_figures(cab, anchor, want)
     print(f"install_tree_files: {count}")
     print(f"install_tree_mb: {total / 1e6:.1f}")
     print(f"install_copy_s: {seq_s:.3f}")
     print(f"install_copy_anchor_s: {anchor_s:.3f}")
     print(f"install_copy_vs_anchor: {anchor_s / seq_s:.2f}")
     print(f"cp_s: {cp_s:.3f}")
-    if setup_s is not None:
-        print(f"install_setup_s: {setup_s:.3f}")
+    if setup is not None:
+        print(f"install_setup_s: {setup[0]:.3f}")
+        print(f"install_setup_anchor_s: {setup[1]:.3f}")
+        print(f"install_setup_vs_anchor: {setup[2]:.2f}")
     return 0
 
 

@@ -1,9 +1,11 @@
 // copy_anchor SOURCE TARGET: the least a Windows program does to copy a tree
 // under Wine, as the yardstick of the installer's copy. One walk of SOURCE
 // (relative to the current folder) with FindFirstFileA, CreateDirectoryA per
-// folder and CopyFileA per file into TARGET. It passes over what the install
-// sequence passes over (hidden and system entries, files of size 0), so the
-// two end with the same tree. Prints `files: N` and `seconds: S` (the walk
+// folder and CopyFileA per file into TARGET, each as a new file only (a
+// target that exists fails the copy, as the install's own copy means: no
+// overwrite, so no look-up of an old file first). It passes over what the
+// install sequence passes over (hidden and system entries, files of size 0),
+// so the two end with the same tree. Prints `files: N` and `seconds: S` (the walk
 // and copy, timed inside the process like install_drive's figure).
 #include <windows.h>
 
@@ -27,7 +29,7 @@ bool CopyTree(const std::string& from, const std::string& to) {
         if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
             ok = CopyTree(from + "\\" + name, to + "\\" + name) && ok;
         } else if (fd.nFileSizeLow || fd.nFileSizeHigh) {
-            if (CopyFileA((from + "\\" + name).c_str(), (to + "\\" + name).c_str(), FALSE)) {
+            if (CopyFileA((from + "\\" + name).c_str(), (to + "\\" + name).c_str(), TRUE)) {
                 ++g_files;
             } else {
                 std::printf("error: %s\\%s: %lu\n", from.c_str(), name.c_str(), GetLastError());

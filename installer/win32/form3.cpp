@@ -3,7 +3,9 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "app.h"
 #include "core/chooser.h"
@@ -46,6 +48,7 @@ void TForm3::OnCreate() {
     gauge_ = CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | PBS_SMOOTH, 220, 606, 380, 18, hwnd_,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id::kForm3Gauge1)),
                              GetModuleHandleW(nullptr), nullptr);
+    SetWindowSubclass(gauge_, &TForm3::GaugeProc, 1, reinterpret_cast<DWORD_PTR>(this));
     file_name_ = AddLabel(id::kForm3FileNameLabel, Rect(180, 628, 460, 20), font,
                           DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_PATH_ELLIPSIS, TextKind::Ansi);
     Screen::SetVisible(ok_exit_, false);
@@ -95,6 +98,7 @@ void TForm3::SetVisible(Form3Control c, bool shown) {
     if (picture) {
         if (*picture == shown) return;
         *picture = shown;
+        ApplyShape();
         InvalidateRect(hwnd_, nullptr, FALSE);
         // The labels draw the picture behind their text.
         for (HWND h = GetWindow(hwnd_, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) InvalidateRect(h, nullptr, FALSE);
@@ -105,10 +109,175 @@ void TForm3::SetVisible(Form3Control c, bool shown) {
     UpdateWindow(hwnd_);
 }
 
+namespace {
+
+// A bitmap of `width` x `height` that a memory DC can draw into.
+HBITMAP NewBitmap(int width, int height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+}
+
+std::vector<DWORD> Pixels(HDC dc, HBITMAP bitmap, int width, int height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    std::vector<DWORD> px(static_cast<size_t>(width) * static_cast<size_t>(height));
+    GdiFlush();
+    GetDIBits(dc, bitmap, 0, static_cast<UINT>(height), px.data(), &info, DIB_RGB_COLORS);
+    for (DWORD& p : px) p &= 0xFFFFFF;
+    return px;
+}
+
+}  // namespace
+
+TForm3::GaugeFaces::~GaugeFaces() { Reset(); }
+
+void TForm3::GaugeFaces::Reset() {
+    if (empty) DeleteObject(empty);
+    if (full) DeleteObject(full);
+    empty = full = nullptr;
+}
+
+// The progress bar's themed face costs milliseconds to draw under Wine, and
+// it is drawn whenever its filled width moves. Its face at any position is
+// the face at the full position up to the end of the fill and the face at
+// the empty position after it, so those two are drawn once, by a hidden
+// twin of the gauge, and the gauge's repaints copy from them. The twin also
+// draws two positions in between; unless the copies match them pixel for
+// pixel the gauge keeps drawing itself.
+void TForm3::MakeGaugeFaces(std::int32_t max) {
+    faces_.Reset();
+    RECT rc;
+    GetClientRect(gauge_, &rc);
+    const int w = rc.right, h = rc.bottom;
+    if (w <= 0 || h <= 0) return;
+    RECT at = rc;
+    MapWindowPoints(gauge_, hwnd_, reinterpret_cast<POINT*>(&at), 2);
+    HWND twin = CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | PBS_SMOOTH, at.left, at.top, w, h, hwnd_,
+                                nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!twin) return;
+    SendMessageW(twin, PBM_SETRANGE32, 0, max);
+    HDC screen = GetDC(gauge_);
+    HDC mem = CreateCompatibleDC(screen);
+    auto face = [&](std::int32_t position) {
+        HBITMAP b = NewBitmap(w, h);
+        if (!b) return b;
+        HGDIOBJ old = SelectObject(mem, b);
+        DrawBackground(mem, gauge_, rc);  // what shows through the bar's edge
+        SendMessageW(twin, PBM_SETPOS, static_cast<WPARAM>(position), 0);
+        SendMessageW(twin, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(mem), PRF_CLIENT);
+        SelectObject(mem, old);
+        return b;
+    };
+    GaugeFaces made;
+    made.empty = face(0);
+    made.full = face(max);
+    bool same = made.empty && made.full;
+    if (same) {
+        // The fill's extent: the first and last columns where the two differ.
+        const std::vector<DWORD> e = Pixels(mem, made.empty, w, h), f = Pixels(mem, made.full, w, h);
+        made.left = w;
+        made.right = 0;
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < h; ++y)
+                if (e[static_cast<size_t>(y * w + x)] != f[static_cast<size_t>(y * w + x)]) {
+                    made.left = std::min(made.left, x);
+                    made.right = std::max(made.right, x + 1);
+                }
+        made.max = max;
+        same = made.left < made.right && max >= 3;
+        for (std::int32_t position : {max / 3, max - max / 3}) {
+            if (!same) break;
+            HBITMAP drawn = face(position), copied = NewBitmap(w, h);
+            if (drawn && copied) {
+                HGDIOBJ old = SelectObject(mem, copied);
+                made.Draw(mem, position, w, h);
+                SelectObject(mem, old);
+                same = Pixels(mem, drawn, w, h) == Pixels(mem, copied, w, h);
+            } else {
+                same = false;
+            }
+            if (drawn) DeleteObject(drawn);
+            if (copied) DeleteObject(copied);
+        }
+    }
+    DeleteDC(mem);
+    ReleaseDC(gauge_, screen);
+    DestroyWindow(twin);
+    if (!same) return;
+    faces_ = made;
+    made.empty = made.full = nullptr;
+}
+
+// The column where the fill ends at `position`, reckoned as the progress bar
+// does: the fill's extent times the share of the range, rounded.
+void TForm3::GaugeFaces::Draw(HDC dc, std::int32_t position, int width, int height) const {
+    const int span = right - left;
+    const std::int32_t clamped = position < 0 ? 0 : (position > max ? max : position);
+    const int end = left + MulDiv(clamped, span, max);
+    HDC src = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(src, full);
+    BitBlt(dc, 0, 0, end, height, src, 0, 0, SRCCOPY);
+    SelectObject(src, empty);
+    BitBlt(dc, end, 0, width - end, height, src, end, 0, SRCCOPY);
+    SelectObject(src, old);
+    DeleteDC(src);
+}
+
+LRESULT CALLBACK TForm3::GaugeProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR data) {
+    auto* self = reinterpret_cast<TForm3*>(data);
+    const GaugeFaces& faces = self->faces_;
+    if (!faces.full) return DefSubclassProc(h, msg, wp, lp);
+    // While the faces are there, the gauge keeps its position here: the bar's
+    // own handler would repaint through the window's update region, which
+    // costs far more than the copy of the faces drawn straight away.
+    RECT rc;
+    GetClientRect(h, &rc);
+    switch (msg) {
+    case PBM_SETPOS: {
+        const std::int32_t old = self->gauge_pos_, position = static_cast<std::int32_t>(wp);
+        self->gauge_pos_ = position < 0 ? 0 : (position > faces.max ? faces.max : position);
+        if (self->gauge_pos_ != old && IsWindowVisible(h)) {
+            HDC dc = GetDC(h);
+            faces.Draw(dc, self->gauge_pos_, rc.right, rc.bottom);
+            ReleaseDC(h, dc);
+        }
+        return old;
+    }
+    case PBM_GETPOS:
+        return self->gauge_pos_;
+    case WM_PRINTCLIENT:
+        faces.Draw(reinterpret_cast<HDC>(wp), self->gauge_pos_, rc.right, rc.bottom);
+        return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, &ps);
+        faces.Draw(dc, self->gauge_pos_, rc.right, rc.bottom);
+        EndPaint(h, &ps);
+        return 0;
+    }
+    }
+    return DefSubclassProc(h, msg, wp, lp);
+}
+
 void TForm3::SetGaugeMax(std::int32_t max) {
     gauge_max_ = max;
     gauge_drawn_ = -1;
     SendMessageW(gauge_, PBM_SETRANGE32, 0, max);
+    gauge_pos_ = static_cast<std::int32_t>(SendMessageW(gauge_, PBM_GETPOS, 0, 0));
+    MakeGaugeFaces(max);
+    InvalidateRect(gauge_, nullptr, FALSE);
     UpdateWindow(gauge_);
 }
 
@@ -122,7 +291,7 @@ void TForm3::SetGaugePosition(std::int32_t position) {
     if (drawn == gauge_drawn_) return;
     gauge_drawn_ = drawn;
     SendMessageW(gauge_, PBM_SETPOS, static_cast<WPARAM>(position), 0);
-    UpdateWindow(gauge_);
+    if (!faces_.full) UpdateWindow(gauge_);
 }
 
 void TForm3::SetFileNameLabel(const std::string& text) { SetLabel(file_name_, text); }

@@ -55,6 +55,22 @@ protected:
     void OnClose() override;
 
 private:
+    // The gauge's face at the empty and at the full position, and the
+    // columns of its fill; empty when the gauge draws itself.
+    struct GaugeFaces {
+        HBITMAP empty = nullptr, full = nullptr;
+        int left = 0, right = 0;
+        std::int32_t max = 0;
+        GaugeFaces() = default;
+        GaugeFaces& operator=(const GaugeFaces&) = default;
+        ~GaugeFaces();
+        void Reset();
+        // The gauge's face at `position` into `dc`, at (0, 0).
+        void Draw(HDC dc, std::int32_t position, int width, int height) const;
+    };
+    void MakeGaugeFaces(std::int32_t max);
+    static LRESULT CALLBACK GaugeProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR self);
+
     HWND Control(Form3Control c) const;
     std::string product_folder_ = "Kestorin";
     Picture image1_, image_toz_, image_toz2_;
@@ -62,6 +78,8 @@ private:
     bool sequence_started_ = false;
     std::int32_t gauge_max_ = 0;
     long gauge_drawn_ = -1;  // filled width of the gauge in pixels, as last drawn
+    GaugeFaces faces_;
+    std::int32_t gauge_pos_ = 0;  // the gauge's position while faces_ draw it
     HWND path_ = nullptr, group_ = nullptr, change_ = nullptr, next_ = nullptr, cancel_ = nullptr,
          ok_exit_ = nullptr, gauge_ = nullptr, wait_ = nullptr, file_name_ = nullptr;
 };

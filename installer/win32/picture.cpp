@@ -2,6 +2,7 @@
 
 #include <wincodec.h>
 
+#include <cstring>
 #include <vector>
 
 namespace setup {
@@ -80,6 +81,36 @@ void Picture::Draw(HDC dc, int x, int y, const RECT& src) const {
     BitBlt(dc, x, y, src.right - src.left, src.bottom - src.top, mem, src.left, src.top, SRCCOPY);
     SelectObject(mem, old);
     DeleteDC(mem);
+}
+
+HRGN Picture::Shape() const {
+    DIBSECTION dib{};
+    if (!bitmap_ || GetObjectW(bitmap_, sizeof dib, &dib) != sizeof dib || !dib.dsBm.bmBits) return nullptr;
+    // One rectangle per run of shown pixels in a row; the region is made from
+    // the whole list at once, which costs far less than joining the runs one
+    // by one.
+    const DWORD key = (static_cast<DWORD>(GetRValue(kFormColour)) << 16) |
+                      (static_cast<DWORD>(GetGValue(kFormColour)) << 8) | GetBValue(kFormColour);
+    std::vector<RECT> runs;
+    for (int y = 0; y < height_; ++y) {
+        const auto* row = reinterpret_cast<const DWORD*>(static_cast<const BYTE*>(dib.dsBm.bmBits) +
+                                                         static_cast<size_t>(y) * dib.dsBm.bmWidthBytes);
+        for (int x = 0; x < width_;) {
+            while (x < width_ && (row[x] & 0xFFFFFF) == key) ++x;
+            const int start = x;
+            while (x < width_ && (row[x] & 0xFFFFFF) != key) ++x;
+            if (x > start) runs.push_back(RECT{start, y, x, y + 1});
+        }
+    }
+    std::vector<BYTE> data(sizeof(RGNDATAHEADER) + runs.size() * sizeof(RECT));
+    auto* header = reinterpret_cast<RGNDATAHEADER*>(data.data());
+    header->dwSize = sizeof(RGNDATAHEADER);
+    header->iType = RDH_RECTANGLES;
+    header->nCount = static_cast<DWORD>(runs.size());
+    header->nRgnSize = static_cast<DWORD>(runs.size() * sizeof(RECT));
+    header->rcBound = RECT{0, 0, width_, height_};
+    if (!runs.empty()) std::memcpy(data.data() + sizeof(RGNDATAHEADER), runs.data(), runs.size() * sizeof(RECT));
+    return ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), reinterpret_cast<const RGNDATA*>(data.data()));
 }
 
 std::wstring PictureFolder() {

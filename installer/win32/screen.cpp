@@ -104,12 +104,11 @@ void Screen::Create(HWND owner) {
     RegisterFormClass();
     const int x = (GetSystemMetrics(SM_CXSCREEN) - width_) / 2;
     const int y = (GetSystemMetrics(SM_CYSCREEN) - height_) / 2;
-    hwnd_ = CreateWindowExW(WS_EX_LAYERED | WS_EX_RTLREADING, kClassName, Wide(caption_).c_str(),
+    hwnd_ = CreateWindowExW(WS_EX_RTLREADING, kClassName, Wide(caption_).c_str(),
                             WS_POPUP | WS_SYSMENU | WS_CLIPCHILDREN, x, y, width_, height_, owner, nullptr,
                             GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Screen::Proc));
-    SetLayeredWindowAttributes(hwnd_, kFormColour, 0, LWA_COLORKEY);
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
@@ -119,6 +118,21 @@ void Screen::Create(HWND owner) {
     }
     AllScreens().push_back(this);
     OnCreate();
+    ApplyShape();
+}
+
+// The form colour is see-through: the window's region holds the picture's
+// other pixels only, so that the form colour is neither drawn nor takes a
+// mouse press. The region is set once per picture. A colour key on a
+// layered window would give the same look, but Wine then works out the
+// window's shape anew from its pixels on every repaint, which the install's
+// per-file gauge and label make thousands of times.
+void Screen::ApplyShape() {
+    const Picture* p = CurrentPicture();
+    // No picture shown: nothing of the form is. A picture that could not be
+    // read leaves the plain form, so that the screen stays on view.
+    HRGN shape = !p ? CreateRectRgn(0, 0, 0, 0) : p->Loaded() ? p->Shape() : nullptr;
+    SetWindowRgn(hwnd_, shape, IsWindowVisible(hwnd_));
 }
 
 void Screen::Show() {
@@ -209,10 +223,44 @@ HWND Screen::AddLabel(int id, RECT r, HFONT font, UINT format, TextKind kind, co
 void Screen::SetLabel(HWND label, const std::string& text) {
     auto it = labels_.find(label);
     if (it == labels_.end()) return;
-    it->second.text = text;
-    SetWindowTextW(label, ToWide(text, it->second.kind).c_str());
-    InvalidateRect(label, nullptr, FALSE);
-    UpdateWindow(label);
+    Label& l = it->second;
+    l.text = text;
+    // A label on view shows a new text at once, unless it showed one less
+    // than a display frame ago: the install names thousands of files a
+    // second, far more than a screen shows, and showing a text (the window
+    // text stored, the text laid out, shaped and drawn) costs about as much
+    // as copying a small file. The frame timer then shows the latest text.
+    const DWORD now = GetTickCount();
+    if (IsWindowVisible(label) && now - l.shown_at < kLabelFrameMs) {
+        l.stale = true;
+        if (!frame_timer_) frame_timer_ = SetTimer(hwnd_, kLabelTimer, kLabelFrameMs, nullptr) != 0;
+        return;
+    }
+    ShowLabelText(label, l, now);
+}
+
+void Screen::ShowLabelText(HWND label, Label& l, DWORD now) {
+    l.stale = false;
+    // The window text is stored past the static control, whose own handler
+    // would repaint the label and leave it to be painted once more.
+    const std::wstring wide = ToWide(l.text, l.kind);
+    DefWindowProcW(label, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    // A label out of view is drawn when it is shown.
+    if (!IsWindowVisible(label)) return;
+    l.shown_at = now;
+    RECT rc;
+    GetClientRect(label, &rc);
+    HDC dc = GetDC(label);
+    DrawStatic(dc, label, rc);
+    ReleaseDC(label, dc);
+}
+
+void Screen::ShowStaleLabels() {
+    KillTimer(hwnd_, kLabelTimer);
+    frame_timer_ = false;
+    const DWORD now = GetTickCount();
+    for (auto& [h, l] : labels_)
+        if (l.stale) ShowLabelText(h, l, now);
 }
 
 std::string Screen::LabelText(HWND label) const {
@@ -232,6 +280,20 @@ void Screen::DrawBackground(HDC dc, HWND child, const RECT& rc) const {
     FillRect(dc, &rc, silver);
     DeleteObject(silver);
     if (const Picture* p = CurrentPicture()) p->Draw(dc, rc.left, rc.top, in_form);
+}
+
+void Screen::DrawStatic(HDC dc, HWND control, const RECT& rc) const {
+    DrawBackground(dc, control, rc);
+    auto it = labels_.find(control);
+    if (it == labels_.end()) return;
+    const Label& l = it->second;
+    std::wstring text = ToWide(l.text, l.kind);
+    HGDIOBJ old = SelectObject(dc, l.font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(0, 0, 0));
+    RECT box = rc;
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, l.format | DT_NOPREFIX);
+    SelectObject(dc, old);
 }
 
 bool Screen::OnMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
@@ -265,20 +327,13 @@ LRESULT Screen::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_DRAWITEM: {
         auto* di = reinterpret_cast<DRAWITEMSTRUCT*>(lp);
         if (di->CtlType != ODT_STATIC) break;
-        DrawBackground(di->hDC, di->hwndItem, di->rcItem);
-        auto it = labels_.find(di->hwndItem);
-        if (it != labels_.end()) {
-            const Label& l = it->second;
-            std::wstring text = ToWide(l.text, l.kind);
-            HGDIOBJ old = SelectObject(di->hDC, l.font);
-            SetBkMode(di->hDC, TRANSPARENT);
-            SetTextColor(di->hDC, RGB(0, 0, 0));
-            RECT rc = di->rcItem;
-            DrawTextW(di->hDC, text.c_str(), static_cast<int>(text.size()), &rc, l.format | DT_NOPREFIX);
-            SelectObject(di->hDC, old);
-        }
+        DrawStatic(di->hDC, di->hwndItem, di->rcItem);
         return TRUE;
     }
+    case WM_TIMER:
+        if (wp != kLabelTimer) break;
+        ShowStaleLabels();
+        return 0;
     case WM_SETCURSOR:
         if (hot_areas_.count(reinterpret_cast<HWND>(wp))) {
             SetCursor(LoadCursor(nullptr, IDC_HAND));

@@ -1,9 +1,21 @@
 // setupprobe list        prints setup.exe's windows, their controls and
 //                        texts (UTF-8), one per line, tab separated
 // setupprobe close HWND  sends the window the system's close command
+// setupprobe waitshown HWND ID SECONDS
+//                        prints "ready", then "shown" as soon as the control
+//                        ID of the window HWND is visible (looked at every
+//                        10 ms, so a benchmark can time a screen from
+//                        outside without a process start per look); exit 1
+//                        and "timeout" when it is not shown in time
+// setupprobe gaugeface HWND
+//                        prints how a progress bar of the gauge HWND's size,
+//                        range and position draws itself: a line "size W H",
+//                        then H rows of W pixels, each RRGGBB or "......"
+//                        where the bar lets its background through
 // setupprobe             (as an installed program) writes its working
 //                        folder into started.txt beside itself
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -84,6 +96,68 @@ BOOL CALLBACK Top(HWND h, LPARAM) {
     return TRUE;
 }
 
+// The progress bar's own face at the gauge's range and position, drawn by a
+// bar of this process over two different backgrounds: pixels that differ
+// are the see-through ones.
+int GaugeFace(HWND gauge) {
+    RECT rc;
+    if (!GetClientRect(gauge, &rc) || rc.right <= 0 || rc.bottom <= 0) return 2;
+    const int w = rc.right, h = rc.bottom;
+    // The bounds one by one: PBM_GETRANGE's structure does not cross processes.
+    DWORD_PTR pos = 0, low = 0, high = 0;
+    SendMessageTimeoutW(gauge, PBM_GETRANGE, TRUE, 0, SMTO_ABORTIFHUNG, 2000, &low);
+    SendMessageTimeoutW(gauge, PBM_GETRANGE, FALSE, 0, SMTO_ABORTIFHUNG, 2000, &high);
+    SendMessageTimeoutW(gauge, PBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 2000, &pos);
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_PROGRESS_CLASS};
+    InitCommonControlsEx(&icc);
+    // A host that paints no background of its own into the bar's edge.
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"SetupProbeHost";
+    RegisterClassW(&wc);
+    HWND host = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, w, h, nullptr, nullptr, wc.hInstance,
+                                nullptr);
+    HWND bar = CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | PBS_SMOOTH, 0, 0, w, h, host, nullptr, nullptr,
+                               nullptr);
+    if (!bar) return 2;
+    SendMessageW(bar, PBM_SETRANGE32, static_cast<WPARAM>(static_cast<int>(low)), static_cast<LPARAM>(static_cast<int>(high)));
+    SendMessageW(bar, PBM_SETPOS, pos, 0);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC mem = CreateCompatibleDC(nullptr);
+    DWORD* faces[2] = {};
+    HBITMAP bitmaps[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        void* bits = nullptr;
+        bitmaps[i] = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        faces[i] = static_cast<DWORD*>(bits);
+        HGDIOBJ old = SelectObject(mem, bitmaps[i]);
+        HBRUSH b = CreateSolidBrush(i ? RGB(255, 255, 255) : RGB(0, 0, 0));
+        FillRect(mem, &rc, b);
+        DeleteObject(b);
+        SendMessageW(bar, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(mem), PRF_CLIENT);
+        SelectObject(mem, old);
+    }
+    GdiFlush();
+    std::printf("size %d %d range %d %d position %d\n", w, h, static_cast<int>(low), static_cast<int>(high),
+                static_cast<int>(pos));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const DWORD a = faces[0][y * w + x] & 0xFFFFFF, b = faces[1][y * w + x] & 0xFFFFFF;
+            if (a != b) std::printf("......");
+            else std::printf("%06lX", static_cast<unsigned long>(a));
+        }
+        std::printf("\n");
+    }
+    return 0;
+}
+
 HWND Handle(const char* text) { return reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::strtoul(text, nullptr, 10))); }
 
 }  // namespace
@@ -96,6 +170,23 @@ int main(int argc, char** argv) {
     }
     if (argc >= 3 && std::strcmp(argv[1], "close") == 0) {
         return PostMessageW(Handle(argv[2]), WM_SYSCOMMAND, SC_CLOSE, 0) ? 0 : 1;
+    }
+    if (argc >= 3 && std::strcmp(argv[1], "gaugeface") == 0) return GaugeFace(Handle(argv[2]));
+    if (argc >= 5 && std::strcmp(argv[1], "waitshown") == 0) {
+        const HWND control = GetDlgItem(Handle(argv[2]), std::atoi(argv[3]));
+        if (!control) return 2;
+        const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(std::atof(argv[4]) * 1000);
+        std::printf("ready\n");
+        std::fflush(stdout);
+        while (!(GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE)) {
+            if (GetTickCount64() > end) {
+                std::printf("timeout\n");
+                return 1;
+            }
+            Sleep(10);
+        }
+        std::printf("shown\n");
+        return 0;
     }
     // Stand-in for an installed program: report the working folder.
     char exe[MAX_PATH] = {}, cwd[MAX_PATH] = {};
