@@ -111,8 +111,8 @@ void TForm3::SetVisible(Form3Control c, bool shown) {
 
 namespace {
 
-// A bitmap of `width` x `height` that a memory DC can draw into.
-HBITMAP NewBitmap(int width, int height) {
+// A top-down 32-bit bitmap of `width` x `height`.
+BITMAPINFO TopDown(int width, int height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
@@ -120,18 +120,18 @@ HBITMAP NewBitmap(int width, int height) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+// A bitmap of `width` x `height` that a memory DC can draw into.
+HBITMAP NewBitmap(int width, int height) {
+    BITMAPINFO info = TopDown(width, height);
     void* bits = nullptr;
     return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
 }
 
 std::vector<DWORD> Pixels(HDC dc, HBITMAP bitmap, int width, int height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = TopDown(width, height);
     std::vector<DWORD> px(static_cast<size_t>(width) * static_cast<size_t>(height));
     GdiFlush();
     GetDIBits(dc, bitmap, 0, static_cast<UINT>(height), px.data(), &info, DIB_RGB_COLORS);

@@ -15,7 +15,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "mainform"))
-from common import Reader, book_button, check, wait_for, wait_pixel  # noqa: E402
+from common import Reader, Steps, book_button, check, wait_for, wait_pixel  # noqa: E402
 import xvfb  # noqa: E402
 
 WM = sys.argv[1:] == ["wm"]
@@ -32,38 +32,11 @@ N_PRINTER, N_SAVE, N_OPEN, N_EXIT = [(N[0] + x, N[1] + 40) for x in (568, 344, 2
 V_EXIT = (44, 34)
 
 
-class Run:
+class Run(Steps):
     def __init__(self, d):
-        self.d = d
-        self.r = Reader(d, env={"KESTORIN_VIEWER": ""})
-        self.win = self.r.menu()
-        self.last = None
+        r = Reader(d, env={"KESTORIN_VIEWER": ""})
+        super().__init__(d, r, r.menu())
         self.round = 0
-
-    def count(self, prefix):
-        return sum(1 for line in self.r.trace() if line.startswith(prefix))
-
-    def wait_more(self, prefix, before, what=None, timeout=60):
-        def more():
-            check(self.r.proc.poll() is None, f"the program ended: {self.r.trace()[-8:]}")
-            return self.count(prefix) > before
-        try:
-            wait_for(more, timeout, what=what or f"a new '{prefix}'")
-        except xvfb.TestFailure as e:
-            raise xvfb.TestFailure(f"{e}; trace: {self.r.trace()[-15:]}")
-
-    def click(self, xy):
-        # xdotool's synchronous move hangs when the pointer is already there.
-        if xy == self.last:
-            self.d.move(self.win, xy[0], xy[1] + 25)
-        self.last = xy
-        self.d.click(self.win, *xy)
-
-    def step(self, xy, prefix):
-        """Clicks and waits for the trace line the click leads to."""
-        before = self.count(prefix)
-        self.click(xy)
-        self.wait_more(prefix, before)
 
     def new_window(self, before, what):
         """The reader's window that was not there before (a separate window)."""

@@ -13,7 +13,7 @@ window are closed this way in tests/library/keyboard_return.py."""
 import os
 import time
 
-from common import Reader, bar_button, book_button, check, close_request, splash_window, wait_for, wait_pixel
+from common import Reader, Steps, bar_button, book_button, check, close_request, splash_window, wait_for, wait_pixel
 import xvfb
 
 SHOTS = os.environ.get("KESTORIN_SHOTS")
@@ -69,33 +69,11 @@ for what, wm, prepare, window in ENDING:
         check(r.trace()[-1] == "quit_all", f"{what}: not ended by quit_all: {r.trace()}")
 
 
-class Session:
+class Session(Steps):
     """One reader under openbox, for the windows opened on top of its screens."""
 
     def __init__(self, d, r):
-        self.d, self.r = d, r
-        self.win = r.menu()
-        self.last = None
-
-    def count(self, prefix):
-        return sum(1 for line in self.r.trace() if line.startswith(prefix))
-
-    def wait_more(self, prefix, before):
-        try:
-            wait_for(lambda: self.count(prefix) > before, 60, what=f"a new '{prefix}'")
-        except xvfb.TestFailure as e:
-            raise xvfb.TestFailure(f"{e}; trace: {self.r.trace()[-12:]}")
-
-    def click(self, xy):
-        if xy == self.last:
-            self.d.move(self.win, xy[0], xy[1] + 25)
-        self.last = xy
-        self.d.click(self.win, *xy)
-
-    def step(self, xy, prefix):
-        before = self.count(prefix)
-        self.click(xy)
-        self.wait_more(prefix, before)
+        super().__init__(d, r, r.menu())
 
     def opens_window(self, xy, what):
         """Clicks and returns the separate window the click opens."""

@@ -84,6 +84,42 @@ class Reader:
         return wait_exit(self.proc, timeout)
 
 
+class Steps:
+    """Clicks on the reader's main window, each waited for by the trace line
+    it leads to."""
+
+    def __init__(self, d, r, win):
+        self.d, self.r, self.win = d, r, win
+        self.last = None
+
+    def count(self, prefix):
+        return sum(1 for line in self.r.trace() if line.startswith(prefix))
+
+    def wait_more(self, prefix, before, what=None, timeout=60):
+        def more():
+            if self.count(prefix) > before:
+                return True
+            check(self.r.proc.poll() is None, f"the program ended: {self.r.trace()[-8:]}")
+            return False
+        try:
+            wait_for(more, timeout, what=what or f"a new '{prefix}'")
+        except TestFailure as e:
+            raise TestFailure(f"{e}; trace: {self.r.trace()[-15:]}")
+
+    def click(self, xy):
+        # xdotool's synchronous move hangs when the pointer is already there.
+        if xy == self.last:
+            self.d.move(self.win, xy[0], xy[1] + 25)
+        self.last = xy
+        self.d.click(self.win, *xy)
+
+    def step(self, xy, prefix):
+        """Clicks and waits for the trace line the click leads to."""
+        before = self.count(prefix)
+        self.click(xy)
+        self.wait_more(prefix, before)
+
+
 def pixel(d, x, y):
     """The screen's colour at (x, y), from a screenshot (PIL)."""
     from PIL import Image
