@@ -17,7 +17,6 @@
 
 #include "browser/silent_page.h"
 #include "core/cp1256.h"
-#include "flash/scheme.h"
 #include "widgets/input_hold.h"
 
 namespace kreader {
@@ -38,8 +37,7 @@ WebBrowser::WebBrowser(QWidget* parent) : QWidget(parent), view_(new QWebEngineV
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
-    // The player's profile: the page runs in the menu movie's renderer process.
-    view_->setPage(new SilentPage(flash::flash_profile(), view_));
+    view_->setPage(new SilentPage(view_));
     view_->setContextMenuPolicy(Qt::NoContextMenu);
     auto* settings = view_->page()->settings();
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
