@@ -13,13 +13,11 @@
 #include <QWidget>
 
 #include "app/trace.h"
-#include "browser/engine.h"
 #include "flash/player.h"
 #include "flash/scheme.h"
 
 int main(int argc, char** argv) {
     kreader::flash::register_flash_scheme();  // before the application exists
-    kreader::set_up_web_engine();  // the reader's (with one page it changes nothing)
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     const QString movie = args.size() > 1 ? args[1] : QDir::current().filePath(QStringLiteral("main.swf"));

@@ -9,13 +9,11 @@
 #include "app/qt_translation.h"
 #include "app/setup.h"
 #include "app/trace.h"
-#include "browser/engine.h"
 #include "flash/scheme.h"
 #include "screens/main_form.h"
 
 int main(int argc, char** argv) {
-    kreader::flash::register_flash_scheme();  // both before the application exists
-    kreader::set_up_web_engine();
+    kreader::flash::register_flash_scheme();  // before the application exists
     kreader::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestorin"));
     kreader::load_qt_translation();

@@ -17,7 +17,6 @@
 
 #include "browser/silent_page.h"
 #include "core/cp1256.h"
-#include "flash/scheme.h"
 #include "widgets/input_hold.h"
 
 namespace kreader {
@@ -38,14 +37,8 @@ WebBrowser::WebBrowser(QWidget* parent) : QWidget(parent), view_(new QWebEngineV
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
-    // The player's profile: the page runs in the menu movie's renderer process.
-    view_->setPage(new SilentPage(flash::flash_profile(), view_));
+    set_up_page();
     view_->setContextMenuPolicy(Qt::NoContextMenu);
-    auto* settings = view_->page()->settings();
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-    settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
-    for (auto action : {QWebEnginePage::Reload, QWebEnginePage::ReloadAndBypassCache})
-        view_->page()->action(action)->setEnabled(false);
     connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) {
         loading_ = false;
         watch_focus_proxy();
@@ -60,6 +53,27 @@ WebBrowser::WebBrowser(QWidget* parent) : QWidget(parent), view_(new QWebEngineV
         printing_ = false;
         late_printer_.reset();
     });
+}
+
+void WebBrowser::set_up_page() {
+    view_->setPage(new SilentPage(view_));
+    auto* settings = view_->page()->settings();
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    for (auto action : {QWebEnginePage::Reload, QWebEnginePage::ReloadAndBypassCache})
+        view_->page()->action(action)->setEnabled(false);
+}
+
+void WebBrowser::replace_page() {
+    const double zoom = view_->zoomFactor();
+    QWebEnginePage* old = view_->page();
+    set_up_page();
+    view_->setZoomFactor(zoom);
+    // The engine ends the old page's renderer with it; a printout it owed
+    // never comes.
+    delete old;
+    printing_ = false;
+    late_printer_.reset();
 }
 
 // The view (and a printout it may still hand over) goes before the printer
@@ -100,7 +114,12 @@ void WebBrowser::navigate(const QUrl& url) {
     QUrl now = view_->url(), next = url;
     now.setFragment({});
     next.setFragment({});
-    if (!(loaded() && now == next && url.hasFragment())) loading_ = true;
+    const bool same_document = loaded() && now == next && url.hasFragment();
+    // A document held busy by its own script holds its renderer, which the
+    // next document of this page would share: a page that does not answer
+    // gives way to a new one (with a renderer of its own) first.
+    if (!same_document && !now.isEmpty() && !run_script_for_text(QStringLiteral("''"))) replace_page();
+    if (!same_document) loading_ = true;
     view_->setUrl(url);
 }
 

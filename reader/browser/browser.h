@@ -11,6 +11,8 @@
 // every step that waits on the page waits a bounded time, without taking
 // the user's input meanwhile (Alt+F4 and the window system's close request
 // still end the program), and then reports that the page did not answer.
+// Navigating away from such a page shows the next document in a new page,
+// and a renderer process of its own, since the busy one never answers.
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -84,6 +86,10 @@ private:
     bool print_into(QPrinter* printer);
 
     void watch_focus_proxy();
+    // A new page in the view, set up as the first; replace_page() drops the
+    // old one.
+    void set_up_page();
+    void replace_page();
 
     QWebEngineView* view_;
     // A printout the page has not handed over yet, and the printer it goes

@@ -21,9 +21,7 @@ void register_flash_scheme();
 // Folder of Ruffle's files (ruffle.js, its core scripts and .wasm).
 QString ruffle_dir();
 
-// The off-the-record profile of every player page, with the handler
-// installed; the library's pages (WebBrowser) use it too, so that they share
-// the player's renderer process (browser/engine.h).
+// The off-the-record profile every player page uses, with the handler installed.
 QWebEngineProfile* flash_profile();
 
 class SchemeHandler : public QWebEngineUrlSchemeHandler {

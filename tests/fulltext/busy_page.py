@@ -99,6 +99,63 @@ def test_print_preview_of_the_enlarged_view(d):
     xvfb.wait_exit(s.proc, 60)
 
 
+# A reader from the menu over a medium whose first book opens on a busy
+# page; a chapter of that book holds the searched word, the second book's
+# page is plain.
+NEIGHBOURS = ENTRIES + [(2, 1, "فصل یکم", "این فصل از " + fixture.WORD + " می‌گوید.", "", "", 1),
+                        (3, 0, "کتاب دوم", "متن کتاب دوم. " * 40, "", "", 2)]
+
+
+def open_busy_book(d):
+    r = mainform.Reader(d, prepare=lambda cab: fixture.write(cab, NEIGHBOURS))
+    win = r.menu()
+    r.click(win, mainform.book_button(1))
+    r.wait("library page 1")
+    time.sleep(1)  # the page has run into its script
+    return r, win
+
+
+def test_the_menu_after_a_busy_page(d):
+    # The busy page holds only its own page: once the screen has closed the
+    # menu answers a click, and the library it opens draws its page.
+    r, win = open_busy_book(d)
+    d.key("Escape")
+    r.wait("library closed 1")
+    fscommands = len([l for l in r.trace() if l.startswith("fscommand")])
+    r.click(win, mainform.book_button(2))
+    try:
+        wait_for(lambda: len([l for l in r.trace() if l.startswith("fscommand")]) > fscommands, 30,
+                 what="the menu's answer to a click")
+    except xvfb.TestFailure as e:
+        raise xvfb.TestFailure(f"{e}; trace: {r.trace()}")
+    r.wait("library page 3")
+    s = common.Screen.in_reader(r, win)
+    s.wait_page_drawn()
+    d.key("Escape")
+    r.wait("library closed 3")
+    d.key("Escape", win=win)
+    r.wait("escape")
+    check(r.exit_code(60) == 0, "the reader did not end cleanly")
+
+
+def test_the_result_page_beside_a_busy_page(d):
+    # While the page display is held busy, a hit's result page loads and
+    # draws its highlighted text.
+    r, win = open_busy_book(d)
+    s = common.Screen.in_reader(r, win)
+    s.search(fixture.WORD)
+    s.click(common.RESULT_ROW1)
+    s.wait("result page 2 ")
+    shot = os.path.join(d.tmp, "result.png")
+    wait_for(lambda: s.yellow_in_browser(d.screenshot(shot)) > 50, 30, what="the result page's highlight")
+    d.screenshot(os.path.join(os.environ.get("KESTORIN_SHOTS", d.tmp), "fulltext_result_beside_busy_page.png"))
+    d.key("Escape")
+    r.wait("library closed")
+    d.key("Escape", win=win)
+    r.wait("escape")
+    check(r.exit_code(60) == 0, "the reader did not end cleanly")
+
+
 def start_openbox(d):
     p = d.popen(["openbox", "--sm-disable"], env={"HOME": d.tmp})
     wait_for(lambda: d.run(["wmctrl", "-m"], check_rc=False).returncode == 0, 30, what="openbox")
@@ -141,7 +198,8 @@ def test_ending_during_a_wait(case):
 
 def main():
     only = sys.argv[1:]
-    for test in (test_each_tool_gives_up, test_a_page_that_hangs_when_printed, test_print_preview_of_the_enlarged_view):
+    for test in (test_each_tool_gives_up, test_a_page_that_hangs_when_printed, test_print_preview_of_the_enlarged_view,
+                 test_the_menu_after_a_busy_page, test_the_result_page_beside_a_busy_page):
         if only and test.__name__ not in only:
             continue
         with xvfb.Display() as d:

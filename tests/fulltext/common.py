@@ -52,6 +52,8 @@ def box_query(text):
 
 
 class Screen:
+    origin = (0, 0)  # where the screen's window lies on the display
+
     def __init__(self, d, booklink="menu1", entries=None, demo_table=False, prepare=None, cab=None):
         """Over the full-text fixture, or `entries`, or with demo_table the
         demo medium's own table, or in `cab`, an install folder made by the
@@ -77,6 +79,18 @@ class Screen:
         self.attempt_start = 0
         self.wait("library built")
         self.win = d.wait_window("Kestorin")
+
+    @classmethod
+    def in_reader(cls, run, win):
+        """The library screen a reader run (the main-form tests' Reader) has
+        opened from its menu, in the main window `win`."""
+        s = cls.__new__(cls)
+        s.d, s.cab, s.proc, s.trace_file, s.win = run.d, run.cab, run.proc, run.trace_file, win
+        s.tmp = run.d.tmp
+        s.origin = run.d.geometry(win)[:2]
+        s.last_point = None
+        s.attempt_start = 0
+        return s
 
     def trace(self):
         return read_trace(self.trace_file)
@@ -154,6 +168,7 @@ class Screen:
         from PIL import Image
         img = Image.open(shot).convert("RGB")
         x, y, w, h = BROWSER
+        x, y = x + self.origin[0], y + self.origin[1]
         crop = img.crop((x, y, x + w, y + h))
         return sum(1 for p in crop.getdata() if p[0] < 60 and p[1] < 60 and p[2] < 60)
 
@@ -162,5 +177,6 @@ class Screen:
         from PIL import Image
         img = Image.open(shot).convert("RGB")
         x, y, w, h = BROWSER
+        x, y = x + self.origin[0], y + self.origin[1]
         crop = img.crop((x, y, x + w, y + h))
         return sum(1 for p in crop.getdata() if p[0] > 240 and p[1] > 240 and p[2] < 40)

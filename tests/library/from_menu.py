@@ -1,10 +1,9 @@
 """The road of one typical request: the reader starts on the demo medium, a
 click on a book in the menu opens the library screen on that book's first
 entry (styled by the generated style sheet, the tree beside it), Escape
-closes the screen and lastbook.rec holds the record number shown. The
-screen's page runs in the menu movie's renderer process: opening the library
-starts no renderer of its own. Once the screen has closed the menu plays
-again and has the keyboard (Escape ends the program)."""
+closes the screen and lastbook.rec holds the record number shown. Once the
+screen has closed the menu plays again and has the keyboard (Escape ends the
+program)."""
 import os
 import sys
 
@@ -45,28 +44,6 @@ def first_record_named(cab, part):
     raise xvfb.TestFailure(f"no title holds {part}")
 
 
-def renderers(root):
-    """The engine's page processes under `root`: the children of its
-    QtWebEngineProcess zygote (a renderer is forked from it, not started)."""
-    parent, name = {}, {}
-    for pid in (int(p) for p in os.listdir("/proc") if p.isdigit()):
-        try:
-            with open(f"/proc/{pid}/stat") as f:
-                fields = f.read().rsplit(")", 1)[1].split()
-            with open(f"/proc/{pid}/cmdline", "rb") as f:
-                exe = os.path.basename(f.read().split(b"\0")[0].decode(errors="replace"))
-        except (OSError, IndexError):
-            continue
-        parent[pid], name[pid] = int(fields[1]), exe
-
-    def under_root(pid):
-        while pid in parent and pid != root:
-            pid = parent[pid]
-        return pid == root
-    return sorted(p for p in parent if under_root(p) and name[p] == "QtWebEngineProcess"
-                  and name.get(parent[p]) == "QtWebEngineProcess")
-
-
 def pixel(d, x, y):
     from PIL import Image
     path = os.path.join(d.tmp, "pixel.png")
@@ -79,7 +56,6 @@ with xvfb.Display() as d:
     r = Reader(d)
     record = first_record_of(r.cab, BOOK)
     win = r.menu()
-    menu_renderers = renderers(r.proc.pid)
     r.click(win, book_button(BOOK))
     r.wait(f"open_library menu{BOOK}")
     r.wait("library built")
@@ -87,8 +63,6 @@ with xvfb.Display() as d:
     x, y, _, _ = d.geometry(win)
     wait_for(lambda: pixel(d, x + BROWSER_POINT[0], y + BROWSER_POINT[1]) == PAGE_BACKGROUND, 30,
              what="the page under the style sheet")
-    check(renderers(r.proc.pid) == menu_renderers,
-          f"renderer processes {renderers(r.proc.pid)} with the library open, {menu_renderers} at the menu")
     # A title search (Enter in the box) shows a page with text and footnote.
     record = first_record_named(r.cab, "وصيت")
     # Typing letters outside the keyboard map is remapped on the fly by

@@ -18,8 +18,8 @@
 #include "screens/screens.h"
 
 int main(int argc, char** argv) {
-    // The screen's pages use the player's profile, whose scheme the reader
-    // registers before its application exists.
+    // The engine starts as in the reader, which registers the player's
+    // scheme before its application exists.
     kreader::flash::register_flash_scheme();
     QApplication app(argc, argv);
     kreader::install_hooks();
