@@ -48,41 +48,22 @@ public:
         if (!active_) return false;
         // Modal boxes and a waiting notice of the error handler take their input.
         if (QApplication::activeModalWidget() || notice_waiting() || is_alt_f4(e)) return false;
-        switch (e->type()) {
-            case QEvent::KeyPress:
-                if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-                    kcore::run_esc();
-                    return true;
-                }
-                [[fallthrough]];
-            case QEvent::KeyRelease:
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::Wheel:
-                // The first receiver only: held here, the event does not
-                // travel on to the parents.
-                waiting_.push_back({QPointer<QObject>(receiver), std::unique_ptr<QEvent>(e->clone())});
-                return true;
-            default: return false;
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+            kcore::run_esc();
+            return true;
         }
+        if (!HeldInput::is_input(e)) return false;
+        waiting_.hold(receiver, e);
+        return true;
     }
     void set_active(bool on) {
         active_ = on;
-        if (on) return;
-        // Given back as posted events, behind what the loop itself posted.
-        for (Waiting& w : waiting_)
-            if (w.receiver) QCoreApplication::postEvent(w.receiver, w.event.release());
-        waiting_.clear();
+        if (!on) waiting_.release();
     }
 
 private:
-    struct Waiting {
-        QPointer<QObject> receiver;
-        std::unique_ptr<QEvent> event;
-    };
     bool active_ = false;
-    std::vector<Waiting> waiting_;
+    HeldInput waiting_;
 };
 
 EscapeBinding& escape_binding() {

@@ -13,9 +13,29 @@ InputHold::InputHold() {
 
 InputHold::~InputHold() {
     if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
-    // Given back as posted events, behind what the wait itself posted.
+    held_.release();
+}
+
+bool HeldInput::is_input(const QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel: return true;
+        default: return false;
+    }
+}
+
+void HeldInput::hold(QObject* receiver, const QEvent* event) {
+    held_.push_back({QPointer<QObject>(receiver), std::unique_ptr<QEvent>(event->clone())});
+}
+
+void HeldInput::release() {
     for (Held& h : held_)
         if (h.receiver) QCoreApplication::postEvent(h.receiver, h.event.release());
+    held_.clear();
 }
 
 bool is_alt_f4(const QEvent* event) {
@@ -31,21 +51,9 @@ bool is_alt_f4(const QEvent* event) {
 }
 
 bool InputHold::eventFilter(QObject* receiver, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            if (is_alt_f4(event)) return false;
-            [[fallthrough]];
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            // The first receiver only: held here, the event does not travel
-            // on to the parents.
-            held_.push_back({QPointer<QObject>(receiver), std::unique_ptr<QEvent>(event->clone())});
-            return true;
-        default: return false;
-    }
+    if (!HeldInput::is_input(event) || is_alt_f4(event)) return false;
+    held_.hold(receiver, event);
+    return true;
 }
 
 bool run_held(QEventLoop& loop, int timeout_ms) {

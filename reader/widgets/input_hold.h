@@ -21,6 +21,30 @@ class QEventLoop;
 
 namespace kreader {
 
+// Input events held back for their receivers, in their order.
+class HeldInput {
+public:
+    HeldInput() = default;
+    HeldInput(const HeldInput&) = delete;
+    HeldInput& operator=(const HeldInput&) = delete;
+    ~HeldInput() { release(); }
+
+    // A key, click or wheel event: what a wait holds back.
+    static bool is_input(const QEvent* event);
+    // Keeps a copy of `event` for `receiver` (the first receiver only: held
+    // there, the event does not travel on to the parents).
+    void hold(QObject* receiver, const QEvent* event);
+    // Hands them back as posted events, behind what the wait itself posted.
+    void release();
+
+private:
+    struct Held {
+        QPointer<QObject> receiver;
+        std::unique_ptr<QEvent> event;
+    };
+    std::vector<Held> held_;
+};
+
 class InputHold : public QObject {
 public:
     InputHold();
@@ -30,11 +54,7 @@ protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
 private:
-    struct Held {
-        QPointer<QObject> receiver;
-        std::unique_ptr<QEvent> event;
-    };
-    std::vector<Held> held_;
+    HeldInput held_;
 };
 
 // Alt+F4 as a key (the key press, its release, the shortcut check before it).
