@@ -55,6 +55,16 @@ protected:
         fs::remove_all(dir_, ec);
         globals().printer.clear();
     }
+    // Neither write worked: both messages, in order, and both old files whole.
+    void expect_both_failed_and_kept(const StoreResult& r, const std::string& old_cfg) {
+        EXPECT_FALSE(r.settings_written);
+        EXPECT_FALSE(r.css_written);
+        ASSERT_EQ(shown_.size(), 2u);
+        EXPECT_EQ(shown_[0].text, kSettingsFailed);
+        EXPECT_EQ(shown_[1].text, kCssFailed);
+        EXPECT_EQ(read("FONT/PRINTER.CFG"), old_cfg);
+        EXPECT_EQ(read("html/main.css"), "old");
+    }
     struct Shown {
         std::string text;
         int type;
@@ -210,13 +220,7 @@ TEST_F(SettingStoreTest, FullDiskKeepsBothOldFilesAndShowsBothMessages) {
         DiskFullAfter full(16);
         r = store_settings(c);
     }
-    EXPECT_FALSE(r.settings_written);
-    EXPECT_FALSE(r.css_written);
-    ASSERT_EQ(shown_.size(), 2u);
-    EXPECT_EQ(shown_[0].text, kSettingsFailed);
-    EXPECT_EQ(shown_[1].text, kCssFailed);
-    EXPECT_EQ(read("FONT/PRINTER.CFG"), old_cfg);
-    EXPECT_EQ(read("html/main.css"), "old");
+    expect_both_failed_and_kept(r, old_cfg);
     EXPECT_EQ(globals().printer[4], "255");  // the change holds in memory
     int files = 0;
     for (const char* folder : {"FONT", "html"})
@@ -245,12 +249,6 @@ TEST_F(SettingStoreTest, ReadOnlyFilesAreKeptAndShowBothMessages) {
         if (!user.ok()) GTEST_SKIP() << "cannot run as an ordinary user (seteuid to nobody failed)";
         r = store_settings(read_choices(globals().printer));
     }
-    EXPECT_FALSE(r.settings_written);
-    EXPECT_FALSE(r.css_written);
-    ASSERT_EQ(shown_.size(), 2u);
-    EXPECT_EQ(shown_[0].text, kSettingsFailed);
-    EXPECT_EQ(shown_[1].text, kCssFailed);
-    EXPECT_EQ(read("FONT/PRINTER.CFG"), old_cfg);
-    EXPECT_EQ(read("html/main.css"), "old");
+    expect_both_failed_and_kept(r, old_cfg);
     EXPECT_EQ(fs::status("html/main.css").permissions(), r_r_r);
 }

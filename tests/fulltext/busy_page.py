@@ -156,12 +156,6 @@ def test_the_result_page_beside_a_busy_page(d):
     check(r.exit_code(60) == 0, "the reader did not end cleanly")
 
 
-def start_openbox(d):
-    p = d.popen(["openbox", "--sm-disable"], env={"HOME": d.tmp})
-    wait_for(lambda: d.run(["wmctrl", "-m"], check_rc=False).returncode == 0, 30, what="openbox")
-    return p
-
-
 # How the user ends the program while the page is waited on.
 ENDINGS = {
     "Alt+F4": lambda d, win: d.key("alt+F4"),
@@ -175,9 +169,7 @@ CASES = [("print preview", "Alt+F4"), ("move to notes", "the close request"),
 def test_ending_during_a_wait(case):
     what, ending = case
     _, point, started, failed, _ = next(t for t in TOOLS if t[0] == what)
-    with xvfb.Display() as d:
-        if "openbox" in ending:
-            start_openbox(d)
+    with xvfb.Display(wm="openbox" in ending) as d:
         r = mainform.Reader(d, prepare=lambda cab: fixture.write(cab, ENTRIES))
         win = r.menu()
         r.click(win, mainform.book_button(1))
@@ -194,6 +186,9 @@ def test_ending_during_a_wait(case):
         t = r.trace()
         check(code == 0 and t[-1] == "quit_all", f"{what}, {ending}: exit {code}, trace {t}")
         check(failed not in t and not common.error_log(r), f"{what}, {ending}: ended only after the wait: {t}")
+        # Nothing came of the tool before the end: the wait was still on.
+        after = t[max(i for i, line in enumerate(t) if line.startswith(started)) + 1:]
+        check(after == ["quit_all"], f"{what}, {ending}: the tool was done before the end: {after}")
 
 
 def main():
