@@ -26,8 +26,8 @@ def _mainform_helpers():
 
 mainform = _mainform_helpers()
 
-BUSY = '<img src=x onerror="for(;;){}">'
-ENTRIES = [(1, 0, "کتاب نخست", "متن صفحه" + BUSY + " با چند واژه در آن.", "", "", 1)]
+BUSY = common.busy_script("for(;;){}")
+ENTRIES = [(1, 0, "کتاب نخست", "متن صفحه" + BUSY + " با چند واژه در آن." * 40, "", "", 1)]
 
 # Each tool that waits on the page: where it is, what it traces when it
 # starts and when it gives up, and the routine its failure is logged for.
@@ -41,6 +41,7 @@ TOOLS = [
 def test_each_tool_gives_up(d):
     s = common.Screen(d, entries=ENTRIES)
     s.wait("library page 1")
+    s.wait_page_drawn()
     for n, (what, point, _, failed, routine) in enumerate(TOOLS, start=1):
         s.click(point)
         s.wait(failed, timeout=90)
@@ -62,7 +63,7 @@ def test_each_tool_gives_up(d):
 def test_a_page_that_hangs_when_printed(d):
     # The page answers, so the preview opens; its script then holds the page
     # while it prints: the preview gives up and closes.
-    hang = '<img src=x onerror="window.onbeforeprint = function () { for(;;){} }">'
+    hang = common.busy_script("window.onbeforeprint = function () { for(;;){} }")
     s = common.Screen(d, entries=[(1, 0, "کتاب نخست", "متن صفحه" + hang + " با چند واژه در آن." * 40, "", "", 1)])
     s.wait("library page 1")
     s.wait_page_drawn()
@@ -79,13 +80,15 @@ def test_a_page_that_hangs_when_printed(d):
 def test_print_preview_of_the_enlarged_view(d):
     # The page's script loops for good in the enlarged view's file only (not
     # in the library's own page): the view opens, its print preview gives up.
-    busy_in_view = '<img src=x onerror="if (!/main[.]html$/.test(location.pathname)) for(;;){}">'
+    busy_in_view = common.busy_script("if (!/main[.]html$/.test(location.pathname)) for(;;){}")
     entries = [(1, 0, "کتاب نخست", "متن صفحه" + busy_in_view + " با چند واژه در آن." * 40, "", "", 1)]
     s = common.Screen(d, entries=entries)
     s.wait("library page 1")
     s.wait_page_drawn()
     s.click(common.MAX_PAGE)
     s.wait("enlarged view open ")
+    s.wait("enlarged view loaded")
+    s.wait_page_drawn(common.VIEW_BROWSER)
     s.click(common.VIEW_PRINT_PAGE)
     s.wait("view print preview failed", timeout=90)
     log = common.error_log(s)
@@ -111,7 +114,7 @@ def open_busy_book(d):
     win = r.menu()
     r.click(win, mainform.book_button(1))
     r.wait("library page 1")
-    time.sleep(1)  # the page has run into its script
+    common.Screen.in_reader(r, win).wait_page_drawn()  # the page has run into its script
     return r, win
 
 
@@ -174,7 +177,7 @@ def test_ending_during_a_wait(case):
         win = r.menu()
         r.click(win, mainform.book_button(1))
         r.wait("library page 1")
-        time.sleep(1)  # the page has run into its script
+        common.Screen.in_reader(r, win).wait_page_drawn()  # the page has run into its script
         r.click(win, point)
         r.wait(started)
         time.sleep(0.5)

@@ -28,6 +28,17 @@ VIEW_ZOOM_NORMAL = (932, 34)
 VIEW_ZOOM_IN = (882, 34)
 VIEW_PRINT_PAGE = (832, 34)
 VIEW_EXIT = (44, 34)
+VIEW_BROWSER = (20, 66, 984, 686)
+
+
+def busy_script(script):
+    """A picture whose failed load runs `script` in the page only once the
+    page's first frame with its text has been drawn: a test that has seen the
+    text on the screen knows the script runs before its next click reaches
+    the page. (Run at once, the script may come after a tool's question to
+    the page when the machine is busy, and the page answers it.)"""
+    return ('<img src=x onerror="requestAnimationFrame(function () { setTimeout(function () { %s }, 0) })">'
+            % script)
 
 
 def error_log(run):
@@ -158,16 +169,18 @@ class Screen:
                 self.wait_count("fulltext search ", n + 1)
         raise xvfb.TestFailure(f"the query {want!r} did not reach the box: {self.trace()}")
 
-    def wait_page_drawn(self):
-        """Waits until the browser shows the page's text (it loads and fills in
+    def wait_page_drawn(self, area=BROWSER):
+        """Waits until the browser in `area` (the screen's, or the enlarged
+        view's VIEW_BROWSER) shows the page's text (it loads and fills in
         after the page display has asked for it)."""
         shot = os.path.join(self.d.tmp, "drawn.png")
-        wait_for(lambda: self.dark_in_browser(self.d.screenshot(shot)) > 500, 30, what="the page's text on screen")
+        wait_for(lambda: self.dark_in_browser(self.d.screenshot(shot), area) > 500, 30,
+                 what="the page's text on screen")
 
-    def dark_in_browser(self, shot):
+    def dark_in_browser(self, shot, area=BROWSER):
         from PIL import Image
         img = Image.open(shot).convert("RGB")
-        x, y, w, h = BROWSER
+        x, y, w, h = area
         x, y = x + self.origin[0], y + self.origin[1]
         crop = img.crop((x, y, x + w, y + h))
         return sum(1 for p in crop.getdata() if p[0] < 60 and p[1] < 60 and p[2] < 60)

@@ -111,10 +111,11 @@ def test_enlarged_view_of_a_page_that_does_not_answer(d):
     # The page's own script holds the browser busy for 15 s: the body is not
     # handed over in time. The failure is logged, no view opens, and the
     # page shown stays.
-    busy = '<img src="" onerror="var t = Date.now(); while (Date.now() - t < 15000) {}">'
+    busy = common.busy_script("var t = Date.now(); while (Date.now() - t < 15000) {}")
     entries = [(1, 0, "کتاب نخست", "متن صفحه" + busy + " با چند واژه در آن." * 40, "", "", 1)]
     s = common.Screen(d, entries=entries)
     s.wait("library page 1")
+    s.wait_page_drawn()
     s.click(common.MAX_PAGE)
     s.wait("enlarged view not opened", timeout=60)
     check(not s.lines("enlarged view open "), f"a view was opened: {s.trace()}")
@@ -122,9 +123,20 @@ def test_enlarged_view_of_a_page_that_does_not_answer(d):
     with open(log_path, "rb") as f:
         log = f.read().decode("cp1256").split("\r\n")[:-1]
     check(len(log) == 1 and "MAXPAGE" in log[0], f"error log: {log}")
-    # Once the script has let go, the same page is on the screen.
-    s.wait_page_drawn()
     d.screenshot(os.path.join(os.environ.get("KESTORIN_SHOTS", d.tmp), "fulltext_busy_page.png"))
+    # Once the script has let go, the same page hands its body over (the
+    # answer to the question given up on comes late and changes nothing).
+    deadline = time.monotonic() + 60
+    while not s.lines("enlarged view open "):
+        check(time.monotonic() < deadline, f"the page never answered again: {s.trace()}")
+        failed = len(s.lines("enlarged view not opened"))
+        s.click(common.MAX_PAGE)
+        wait_for(lambda: s.lines("enlarged view open ") or len(s.lines("enlarged view not opened")) > failed, 60,
+                 what="the enlarged view's answer")
+    s.wait("enlarged view loaded")
+    s.wait_page_drawn(common.VIEW_BROWSER)
+    d.key("Escape")
+    s.wait("enlarged view closed")
     d.key("Escape")
     xvfb.wait_exit(s.proc, 30)
 
