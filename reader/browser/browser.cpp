@@ -33,7 +33,10 @@ QString js_string(const QString& text) {
 
 }  // namespace
 
-WebBrowser::WebBrowser(QWidget* parent) : QWidget(parent), view_(new QWebEngineView(this)) {
+WebBrowser::WebBrowser(QWidget* parent)
+    : QWidget(parent), view_(new QWebEngineView(this)), body_watch_(new QTimer(this)) {
+    body_watch_->setSingleShot(true);
+    connect(body_watch_, &QTimer::timeout, this, &WebBrowser::check_body);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
@@ -44,7 +47,7 @@ WebBrowser::WebBrowser(QWidget* parent) : QWidget(parent), view_(new QWebEngineV
         watch_focus_proxy();
         if (body_pending_) {
             body_pending_ = false;
-            apply_body(pending_body_);
+            apply_body(pending_body_, pending_request_);
             pending_body_.clear();
         }
         Q_EMIT load_finished(ok);
@@ -67,6 +70,7 @@ void WebBrowser::set_up_page() {
 void WebBrowser::replace_page() {
     const double zoom = view_->zoomFactor();
     QWebEnginePage* old = view_->page();
+    ++answers_->page;  // what the old page still answers counts for nothing
     set_up_page();
     view_->setZoomFactor(zoom);
     // The engine ends the old page's renderer with it; a printout it owed
@@ -108,6 +112,11 @@ void WebBrowser::navigate_file(const QString& path, const QString& fragment) {
     navigate(url);
 }
 
+void WebBrowser::navigate_home_file(const QString& path) {
+    navigate_file(path);
+    home_ = view_->url();
+}
+
 void WebBrowser::navigate(const QUrl& url) {
     // Moving to another anchor of the same document loads nothing and
     // reports no end of loading.
@@ -128,17 +137,64 @@ QUrl WebBrowser::url() const { return view_->url(); }
 void WebBrowser::set_body_html(const std::string& html_cp1256) {
     QString html = from_cp1256(html_cp1256);
     view_->setVisible(true);
+    const quint64 request = ++bodies_asked_;
+    last_body_ = html;
+    if (!body_watch_->isActive()) {
+        watched_ = request;
+        body_watch_->start(kPageWaitMs);
+    }
     if (loading_) {
         body_pending_ = true;
         pending_body_ = html;
+        pending_request_ = request;
         return;
     }
-    apply_body(html);
+    apply_body(html, request);
 }
 
-void WebBrowser::apply_body(const QString& html) {
+void WebBrowser::apply_body(const QString& html, quint64 request) {
+    std::weak_ptr<Answers> answers = answers_;
+    const quint64 page = answers_->page;
     view_->page()->runJavaScript(QStringLiteral("if (document.body) document.body.innerHTML = ") + js_string(html) +
-                                 QStringLiteral(";"));
+                                     QStringLiteral(";"),
+                                 [answers, page, request](const QVariant&) {
+                                     const auto a = answers.lock();
+                                     if (a && a->page == page && request > a->body) a->body = request;
+                                 });
+}
+
+// A body that has not come through in time: the page is held busy (by its
+// own script, or by a document whose loading never ends), and whatever is
+// put into it never shows.
+void WebBrowser::check_body() {
+    if (answers_->body >= watched_) {
+        if (bodies_asked_ > answers_->body) {  // a later one is still on its way
+            watched_ = bodies_asked_;
+            body_watch_->start(kPageWaitMs);
+        }
+        return;
+    }
+    // Dropping the page now would answer a wait on it with nothing, taken
+    // for an empty page: that wait gives up first.
+    if (waits_ > 0) {
+        body_watch_->start(kPageWaitMs);
+        return;
+    }
+    if (home_.isEmpty() || watched_ == renewal_) return;
+    renew_page();
+}
+
+void WebBrowser::renew_page() {
+    replace_page();
+    loading_ = true;
+    view_->setUrl(home_);
+    renewal_ = ++bodies_asked_;
+    watched_ = renewal_;
+    body_pending_ = true;
+    pending_body_ = last_body_;
+    pending_request_ = renewal_;
+    body_watch_->start(kPageWaitMs);
+    Q_EMIT page_renewed();
 }
 
 std::optional<std::string> WebBrowser::run_script_for_text(const QString& script) {
@@ -149,12 +205,18 @@ std::optional<std::string> WebBrowser::run_script_for_text(const QString& script
     auto state = std::make_shared<State>();
     QEventLoop loop;
     QPointer<QEventLoop> guard(&loop);
-    view_->page()->runJavaScript(script, [state, guard](const QVariant& v) {
+    std::weak_ptr<Answers> answers = answers_;
+    const quint64 page = answers_->page;
+    view_->page()->runJavaScript(script, [state, guard, answers, page](const QVariant& v) {
+        const auto a = answers.lock();
+        if (!a || a->page != page) return;  // the page was dropped: no answer
         state->done = true;
         state->text = v.toString();
         if (guard) guard->quit();
     });
+    ++waits_;
     if (!state->done) run_held(loop, kPageWaitMs);
+    --waits_;
     if (!state->done) return std::nullopt;
     return to_cp1256(state->text);
 }
@@ -187,7 +249,10 @@ bool WebBrowser::print_into(QPrinter* printer) {
     QEventLoop loop;
     connect(view_, &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
     view_->print(printer);
-    return run_held(loop, kPrintWaitMs);
+    ++waits_;
+    const bool printed = run_held(loop, kPrintWaitMs);
+    --waits_;
+    return printed;
 }
 
 bool WebBrowser::print_preview() {

@@ -12,7 +12,10 @@
 // the user's input meanwhile (Alt+F4 and the window system's close request
 // still end the program), and then reports that the page did not answer.
 // Navigating away from such a page shows the next document in a new page,
-// and a renderer process of its own, since the busy one never answers.
+// and a renderer process of its own, since the busy one never answers. A
+// body put into such a page never shows either: when it has not come
+// through within kPageWaitMs, the home document (navigate_home_file) is
+// loaded into a new page and takes the body last asked for.
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -21,6 +24,7 @@
 #include <string>
 
 class QPrinter;
+class QTimer;
 class QWebEngineView;
 
 namespace kreader {
@@ -34,6 +38,9 @@ public:
     // Navigates to a local file. `path` is a full path; backslashes are taken
     // as folder separators. `fragment` is the anchor without "#" ("top").
     void navigate_file(const QString& path, const QString& fragment = {});
+    // Navigates to the document a held page gives way to, and keeps it as
+    // such; without one a held page stays as it is.
+    void navigate_home_file(const QString& path);
     void navigate(const QUrl& url);
     QUrl url() const;
     // Whether the document navigated to last has finished loading.
@@ -74,6 +81,8 @@ public:
 Q_SIGNALS:
     // The document navigated to last has finished loading.
     void load_finished(bool ok);
+    // A body did not come through: the page gave way to the home document.
+    void page_renewed();
     // Escape was pressed in the page (the page itself does nothing with it).
     void escape_pressed();
 
@@ -82,7 +91,9 @@ protected:
 
 private:
     std::optional<std::string> run_script_for_text(const QString& script);
-    void apply_body(const QString& html);
+    void apply_body(const QString& html, quint64 request);
+    void check_body();
+    void renew_page();
     bool print_into(QPrinter* printer);
 
     void watch_focus_proxy();
@@ -99,6 +110,21 @@ private:
     bool loading_ = false;
     bool body_pending_ = false;
     QString pending_body_;
+    quint64 pending_request_ = 0;
+    QString last_body_;
+    // Bodies asked for and come through, by number; the page each answer
+    // must come from (a page dropped answers its open scripts with nothing).
+    struct Answers {
+        quint64 body = 0;
+        quint64 page = 0;
+    };
+    std::shared_ptr<Answers> answers_ = std::make_shared<Answers>();
+    quint64 bodies_asked_ = 0;
+    quint64 watched_ = 0;       // the body the watch waits for
+    quint64 renewal_ = 0;       // the body a renewal put in; not renewed again
+    int waits_ = 0;             // waits on the page under way
+    QUrl home_;
+    QTimer* body_watch_;
 };
 
 }  // namespace kreader

@@ -116,6 +116,7 @@ void main_lib::set_up_controls() {
     connect(browser_, &WebBrowser::escape_pressed, this, [this] {
         if (!building_ && !kcore::Cancel::running()) close_step();
     });
+    connect(browser_, &WebBrowser::page_renewed, this, [] { trace("library page renewed"); });
     set_up_browser();
 
     web_icon_ = new QWidget(this);
@@ -214,7 +215,7 @@ void main_lib::set_up_browser() {
     html += "</body></html>";
     const std::string file = libsupport::temp_file("main.html");
     bool written = libsupport::guarded(kRoutine, __LINE__, [&] { libsupport::write_file(file, html); });
-    if (written) browser_->navigate_file(QString::fromStdString(file));
+    if (written) browser_->navigate_home_file(QString::fromStdString(file));
 }
 
 void main_lib::Cls() { libsupport::html_content() = kcore::page_header(page_folder_); }

@@ -159,6 +159,59 @@ def test_the_result_page_beside_a_busy_page(d):
     check(r.exit_code(60) == 0, "the reader did not end cleanly")
 
 
+# A book and its chapter. In the first, the book's page holds the page busy
+# for good once drawn, and the chapter's is long plain text (more ink); in
+# the second the chapter's page is busy and holds the word sought.
+BOOK_AND_CHAPTER = [ENTRIES[0], (2, 1, "فصل یکم", "متن فصل یکم، سطری بلند از واژه‌ها. " * 120, "", "", 1)]
+BUSY_HIT = [(1, 0, "کتاب نخست", "متن کتاب نخست، سطری بلند از واژه‌ها. " * 120, "", "", 1),
+            (2, 1, "فصل یکم", "متن صفحه" + BUSY + " از " + fixture.WORD + " می‌گوید." * 20, "", "", 1)]
+
+
+def test_a_tree_click_after_a_busy_page(d):
+    # The page shown holds its page busy for good: the next page from the
+    # tree cannot go into it. The page gives way to a new one, which shows
+    # the page asked for, and the screen goes on as before.
+    s = common.Screen(d, entries=BOOK_AND_CHAPTER)
+    s.wait("library page 1")
+    s.wait_page_drawn()
+    shot = os.path.join(d.tmp, "page.png")
+    ink = s.dark_in_browser(d.screenshot(shot))
+    d.key("asterisk", "Down")  # the tree has the keyboard: the book opened, its chapter
+    s.wait("library page 2")
+    wait_for(lambda: s.dark_in_browser(d.screenshot(shot)) > 2 * ink, 30, what="the chapter's page")
+    check(s.lines("library page renewed"), f"the page was not renewed: {s.trace()}")
+    d.screenshot(os.path.join(os.environ.get("KESTORIN_SHOTS", d.tmp), "fulltext_renewed_page.png"))
+    check(not common.error_log(s), f"error log: {common.error_log(s)}")
+    # The renewed page is the screen's own: its tools answer.
+    s.click(common.SAVE)
+    moved = s.wait_count("notes ", 1)
+    check("فصل" in moved and "سطر" in moved, f"the moved text: {moved[:80]}")
+    d.key("Escape")
+    s.wait("library closed")
+    xvfb.wait_exit(s.proc, 60)
+
+
+def test_the_contents_after_a_busy_result_page(d):
+    # A hit's result page holds the page busy for good: the contents' page
+    # shown again comes through on a new page, without the hit's highlight.
+    s = common.Screen(d, entries=BUSY_HIT)
+    s.wait("library page 1")
+    s.wait_page_drawn()
+    s.search(fixture.WORD)
+    s.click(common.RESULT_ROW1)
+    s.wait("result page 2 ")
+    shot = os.path.join(d.tmp, "result.png")
+    wait_for(lambda: s.yellow_in_browser(d.screenshot(shot)) > 50, 30, what="the result page's highlight")
+    s.click(common.MENU1)
+    s.wait_count("library page 1", 2)
+    wait_for(lambda: s.yellow_in_browser(d.screenshot(shot)) == 0 and s.dark_in_browser(shot) > 5000, 30,
+             what="the book's page without the highlight")
+    check(s.lines("library page renewed"), f"the page was not renewed: {s.trace()}")
+    d.key("Escape")
+    s.wait("library closed")
+    xvfb.wait_exit(s.proc, 60)
+
+
 # How the user ends the program while the page is waited on.
 ENDINGS = {
     "Alt+F4": lambda d, win: d.key("alt+F4"),
@@ -197,7 +250,8 @@ def test_ending_during_a_wait(case):
 def main():
     only = sys.argv[1:]
     for test in (test_each_tool_gives_up, test_a_page_that_hangs_when_printed, test_print_preview_of_the_enlarged_view,
-                 test_the_menu_after_a_busy_page, test_the_result_page_beside_a_busy_page):
+                 test_the_menu_after_a_busy_page, test_the_result_page_beside_a_busy_page,
+                 test_a_tree_click_after_a_busy_page, test_the_contents_after_a_busy_result_page):
         if only and test.__name__ not in only:
             continue
         with xvfb.Display() as d:
