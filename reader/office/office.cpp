@@ -1,6 +1,7 @@
 #include "office/office.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -15,6 +16,7 @@
 #include "core/errors.h"
 #include "core/replace_file.h"
 #include "widgets/rtl_text.h"
+#include "widgets/input_hold.h"
 
 namespace kreader::office {
 
@@ -58,7 +60,11 @@ struct Job {
         all += args;
         p.start(program, all);
         if (!p.waitForStarted(30000)) kcore::fail(kcore::err::file_not_found, "LibreOffice could not be started");
-        if (!p.waitForFinished(timeout_ms)) {
+        // The windows go on drawing meanwhile, and Alt+F4 still ends the
+        // program; the user's other keys and clicks wait for the end.
+        QEventLoop loop;
+        QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
+        if (p.state() != QProcess::NotRunning && !run_held(loop, timeout_ms)) {
             p.kill();
             p.waitForFinished(5000);
             office_failed("LibreOffice did not finish");

@@ -12,6 +12,7 @@
 
 #include "app/guard.h"
 #include "app/qt_translation.h"
+#include "app/quit.h"
 #include "app/trace.h"
 #include "core/cp1256.h"
 #include "core/globals.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     if (argc < 3) return 2;
     kreader::load_qt_translation();  // as the reader: Qt's dialogs speak Persian
     kreader::install_hooks();
+    kreader::bind_quit_all();  // Alt+F4 ends it, as it ends the reader
     QObject::connect(&app, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
         if (now)
             kreader::trace(QStringLiteral("focus %1 %2")
