@@ -47,8 +47,7 @@ WebBrowser::WebBrowser(QWidget* parent)
         watch_focus_proxy();
         if (body_pending_) {
             body_pending_ = false;
-            apply_body(pending_body_, pending_request_);
-            pending_body_.clear();
+            apply_body(last_body_, bodies_asked_);
         }
         Q_EMIT load_finished(ok);
     });
@@ -145,8 +144,6 @@ void WebBrowser::set_body_html(const std::string& html_cp1256) {
     }
     if (loading_) {
         body_pending_ = true;
-        pending_body_ = html;
-        pending_request_ = request;
         return;
     }
     apply_body(html, request);
@@ -191,8 +188,6 @@ void WebBrowser::renew_page() {
     renewal_ = ++bodies_asked_;
     watched_ = renewal_;
     body_pending_ = true;
-    pending_body_ = last_body_;
-    pending_request_ = renewal_;
     body_watch_->start(kPageWaitMs);
     Q_EMIT page_renewed();
 }

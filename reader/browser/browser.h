@@ -109,9 +109,7 @@ private:
     std::unique_ptr<QPrinter> late_printer_;
     bool loading_ = false;
     bool body_pending_ = false;
-    QString pending_body_;
-    quint64 pending_request_ = 0;
-    QString last_body_;
+    QString last_body_;  // what a pending body and a renewal put in
     // Bodies asked for and come through, by number; the page each answer
     // must come from (a page dropped answers its open scripts with nothing).
     struct Answers {

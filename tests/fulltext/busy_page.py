@@ -26,8 +26,8 @@ def _mainform_helpers():
 
 mainform = _mainform_helpers()
 
-BUSY = common.busy_script("for(;;){}")
-ENTRIES = [(1, 0, "کتاب نخست", "متن صفحه" + BUSY + " با چند واژه در آن." * 40, "", "", 1)]
+FOREVER = "for(;;){}"
+ENTRIES = common.busy_book(FOREVER)
 
 # Each tool that waits on the page: where it is, what it traces when it
 # starts and when it gives up, and the routine its failure is logged for.
@@ -63,8 +63,7 @@ def test_each_tool_gives_up(d):
 def test_a_page_that_hangs_when_printed(d):
     # The page answers, so the preview opens; its script then holds the page
     # while it prints: the preview gives up and closes.
-    hang = common.busy_script("window.onbeforeprint = function () { for(;;){} }")
-    s = common.Screen(d, entries=[(1, 0, "کتاب نخست", "متن صفحه" + hang + " با چند واژه در آن." * 40, "", "", 1)])
+    s = common.Screen(d, entries=common.busy_book("window.onbeforeprint = function () { for(;;){} }"))
     s.wait("library page 1")
     s.wait_page_drawn()
     s.click(common.PRINTER)
@@ -80,9 +79,7 @@ def test_a_page_that_hangs_when_printed(d):
 def test_print_preview_of_the_enlarged_view(d):
     # The page's script loops for good in the enlarged view's file only (not
     # in the library's own page): the view opens, its print preview gives up.
-    busy_in_view = common.busy_script("if (!/main[.]html$/.test(location.pathname)) for(;;){}")
-    entries = [(1, 0, "کتاب نخست", "متن صفحه" + busy_in_view + " با چند واژه در آن." * 40, "", "", 1)]
-    s = common.Screen(d, entries=entries)
+    s = common.Screen(d, entries=common.busy_book("if (!/main[.]html$/.test(location.pathname)) for(;;){}"))
     s.wait("library page 1")
     s.wait_page_drawn()
     s.click(common.MAX_PAGE)
@@ -164,7 +161,8 @@ def test_the_result_page_beside_a_busy_page(d):
 # the second the chapter's page is busy and holds the word sought.
 BOOK_AND_CHAPTER = [ENTRIES[0], (2, 1, "فصل یکم", "متن فصل یکم، سطری بلند از واژه‌ها. " * 120, "", "", 1)]
 BUSY_HIT = [(1, 0, "کتاب نخست", "متن کتاب نخست، سطری بلند از واژه‌ها. " * 120, "", "", 1),
-            (2, 1, "فصل یکم", "متن صفحه" + BUSY + " از " + fixture.WORD + " می‌گوید." * 20, "", "", 1)]
+            (2, 1, "فصل یکم", "متن صفحه" + common.busy_script(FOREVER) + " از " + fixture.WORD + " می‌گوید." * 20,
+             "", "", 1)]
 
 
 def test_a_tree_click_after_a_busy_page(d):

@@ -41,6 +41,12 @@ def busy_script(script):
             % script)
 
 
+def busy_book(script):
+    """The entries of one book whose page runs `script` (as busy_script) once
+    its text is drawn."""
+    return [(1, 0, "کتاب نخست", "متن صفحه" + busy_script(script) + " با چند واژه در آن." * 40, "", "", 1)]
+
+
 def error_log(run):
     """The lines of FONT\\ERROR.MSG in the install folder of `run` (a Screen
     or a reader run)."""

@@ -111,17 +111,13 @@ def test_enlarged_view_of_a_page_that_does_not_answer(d):
     # The page's own script holds the browser busy for 15 s: the body is not
     # handed over in time. The failure is logged, no view opens, and the
     # page shown stays.
-    busy = common.busy_script("var t = Date.now(); while (Date.now() - t < 15000) {}")
-    entries = [(1, 0, "کتاب نخست", "متن صفحه" + busy + " با چند واژه در آن." * 40, "", "", 1)]
-    s = common.Screen(d, entries=entries)
+    s = common.Screen(d, entries=common.busy_book("var t = Date.now(); while (Date.now() - t < 15000) {}"))
     s.wait("library page 1")
     s.wait_page_drawn()
     s.click(common.MAX_PAGE)
     s.wait("enlarged view not opened", timeout=60)
     check(not s.lines("enlarged view open "), f"a view was opened: {s.trace()}")
-    log_path = os.path.join(s.cab, "FONT", "ERROR.MSG")
-    with open(log_path, "rb") as f:
-        log = f.read().decode("cp1256").split("\r\n")[:-1]
+    log = common.error_log(s)
     check(len(log) == 1 and "MAXPAGE" in log[0], f"error log: {log}")
     d.screenshot(os.path.join(os.environ.get("KESTORIN_SHOTS", d.tmp), "fulltext_busy_page.png"))
     # Once the script has let go, the same page hands its body over (the
