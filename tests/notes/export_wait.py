@@ -1,16 +1,21 @@
 """The notes exported as a sheet while LibreOffice takes its time: the
 program waits for the conversion without blocking, so Alt+F4 ends it at
 once (it used to wait for LibreOffice to finish, up to two minutes), and
-nothing is written in place of the chosen file."""
+nothing is written in place of the chosen file. With "wm" as its argument it
+runs under openbox, where Alt+F4 is the manager's close request on the main
+window."""
 import os
 import signal
+import sys
 
 import xvfb
 from xvfb import check, wait_for, read_trace, wait_exit
 
 from notes_ui import SAVE, file_dialog, start, visible
 
-with xvfb.Display() as d:
+WM = sys.argv[1:] == ["wm"]
+
+with xvfb.Display(wm=WM) as d:
     out = os.path.join(d.tmp, "notes.out")
     started = os.path.join(d.tmp, "soffice.pid")
     # A LibreOffice that takes a minute over its conversion.

@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     main_window.setWindowFlag(Qt::FramelessWindowHint);
     main_window.setFixedSize(1024, 768);
     main_window.move(0, 0);
+    kreader::close_request_ends_program(&main_window);  // the reader's main window, as there
     main_window.show();
     kreader::open_notes(&main_window);
     auto* screen = main_window.findChild<kreader::notepad_lib*>();
